@@ -1,0 +1,111 @@
+#pragma once
+// Unit composition: a casting as up to ten registered units.
+//
+// LoadMaterials reads the material list from "./Quorvel.INI" (Windows profile format, read once
+// at start-up). UpdateUnitTable registers the result panel's *texts* into a unit row or
+// re-totals all rows, weighs each row with the density in force, sums the weight texts, finds
+// the unit with the largest modulus and builds the composition report. Clear empties the unit
+// table, the result panel and every shape input. WriteFileReplacing is the one writer of a saved
+// report, shared by the window and the batch tool: a failed save never damages the old file.
+//
+// Like the calculation core, every step that fails leaves its target as it was; nothing here
+// shows a message, reads a clock or touches a global: the caller owns the state and the date.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shapes/shape_result.h"
+
+namespace quorvel {
+
+struct Date {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+};
+
+// A file in the Windows profile format, parsed once. Section and key names compare without
+// regard to case; blanks around a value and matching quotes around it are dropped. The file is
+// UTF-8 when its bytes are valid UTF-8 (a BOM allowed), otherwise code page 932.
+class ProfileFile {
+public:
+    ProfileFile() = default;
+    static ProfileFile FromBytes(std::string_view bytes);
+    // A file that is missing, unreadable or not a regular file reads as an empty profile.
+    static ProfileFile Load(const std::string& path);
+
+    // The leading decimal integer of the value (optional minus sign); `fallback` when the section
+    // or key is missing or the value does not begin with a number. Saturates at the int64 range.
+    std::int64_t GetInt(std::string_view section, std::string_view key, std::int64_t fallback) const;
+    // The value in UTF-8: cut to 1023 bytes of the file's own encoding (never inside a character)
+    // and at its first NUL; `fallback` when the section or key is missing.
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view fallback) const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> m_sections;
+    bool m_cp932 = false;
+};
+
+constexpr int kDensitySlots = 21;
+constexpr int kUnitRows = 10;
+
+// The material list and the densities, as loaded at start-up.
+struct MaterialTable {
+    std::vector<std::string> entries;  // MatCombo, in file order (UTF-8)
+    // DensityTable: slot i holds the last three characters of entry i trimmed (i <= 20).
+    std::array<std::optional<std::string>, kDensitySlots> densityTable;
+    // The custom density, once used. Kept in a slot of its own so the tenth material keeps its
+    // own density.
+    std::optional<double> customDensity;
+    float materialLast = 0;  // MaterialLast, the value of key N
+};
+
+// LoadMaterials: fills the table from [DENSITY] N and DEN(0)..DEN(N). The caller selects list
+// position 0 afterwards when the list is not empty (that selection runs the first re-total).
+MaterialTable LoadMaterials(const ProfileFile& profile);
+
+struct UnitRow {
+    std::string UnitSyurui;
+    std::string UnitSunpo;
+    std::string UnitMc;
+    std::string UnitWeight = "0";
+};
+
+struct UnitTable {
+    std::array<UnitRow, kUnitRows> rows;
+    std::array<float, kUnitRows + 1> UnitVolume{};  // slot 10 is never used
+    std::string TotalWeight = "0";
+};
+
+// The density controls of the unit frame.
+struct DensityChoice {
+    int selected = -1;  // MatCombo's selected position, -1 for none
+    bool chkDen = false;
+    std::string txtUser = "1.0";
+};
+
+// UpdateUnitTable(index): 0..9 registers the result panel into that row, 10 re-totals every row.
+// Returns the composition report (every line ending in CR LF) that replaces the report area.
+std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
+                            MaterialTable& materials, UnitTable& table, const Date& today);
+
+// The clear command: empties the unit rows, resets the result panel texts and every shape
+// input (txtN to "1", Text boxes to "0"). Leaves the half-shape boxes, the density controls and
+// the report area alone.
+void ClearComposition(UnitTable& table, ResultPanel& panel,
+                      std::array<ShapeInputs, kShapeCount>& inputs);
+
+// "Data_" + yymmdd, the save dialog's default name.
+std::string DefaultReportFileName(const Date& today);
+
+// Replaces the file at `path` with `bytes`: writes a temporary file in the same folder, flushes
+// it and renames it over the target, so the old file stays intact when anything fails. Returns
+// the reason (Japanese, for the warning shown to the user) when the file could not be written.
+std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+}  // namespace quorvel

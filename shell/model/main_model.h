@@ -1,0 +1,105 @@
+#pragma once
+// The window model: the texts of every control of the main window and one handler per user
+// event, with no toolkit. MainForm (Qt) and quorvel-batch are two front ends over it: they move
+// texts in and out and show what a handler asks for (a message box), and hold no rule of their
+// own. Controls are named as on the window ("Text1(0)", "UnitWeight(3)", "MatCombo").
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "composition/composition.h"
+#include "shapes/shape_result.h"
+
+namespace quorvel::model {
+
+// The control arrays and single controls of the main window that hold a text or take an event.
+enum class Control {
+    Text1, Text2, Text3, Text4, Text5, txtN, chkHan, enter,            // shape panels
+    Label0, Label1, Label2, Label3, Label4, Label5, lblN,              // result panel
+    Unit, UnitSyurui, UnitSunpo, UnitMc, UnitWeight, TotalWeight,      // unit table
+    MatCombo, chkDen, txtUser, CLFrame3, RichTextBox1,
+};
+
+enum class ControlType { TextBox, Label, CheckBox, Button, ComboBox, ReportArea };
+
+struct ControlId {
+    Control control;
+    int index = -1;  // the array index; -1 for a single control
+    friend bool operator==(const ControlId&, const ControlId&) = default;
+};
+
+// "Text1(0)" -> {Text1, 0}; "MatCombo" -> {MatCombo, -1}. No value for a name that is not a
+// control of the window (exact case, no blanks, an index that exists on that array).
+std::optional<ControlId> ParseControlName(std::string_view name);
+std::string ControlName(ControlId id);
+ControlType TypeOf(ControlId id);
+// Every control of the window, panel by panel, in a fixed order.
+const std::vector<ControlId>& AllControls();
+
+// Keyboard rules of the input boxes.
+std::optional<ControlId> FocusSuccessor(ControlId box);  // the Enter-key chain; none: no handling
+bool SelectsAllOnFocus(ControlId box);                   // Text1..Text5, txtN, UnitWeight
+
+// Program constants and start-up texts.
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 2;
+inline constexpr int kVersionRevision = 0;
+std::string WindowCaption();                // "Quorvel（簡易版） Ver.1.2"
+std::string PlatformLabel(int platformId);  // "OS:" + "Windows 95/98" | "Windows NT/2000/XP" | "不明"
+
+// What a handler asks the front end to show.
+struct Reaction {
+    std::optional<std::string> message;  // a validation message box (OK only, caption kApplicationTitle)
+};
+
+class MainModel {
+public:
+    using Clock = std::function<Date()>;
+    explicit MainModel(Clock today);
+
+    // Start-up step 4: LoadMaterials, then the selection of position 0 (the first re-total) when
+    // the list is not empty.
+    void LoadMaterials(const ProfileFile& profile);
+
+    // The current text of any control that holds one: text boxes, labels, MatCombo (the selected
+    // entry, empty when none), check boxes ("0"/"1"), the report area (CR LF). No value for a
+    // button.
+    std::optional<std::string> Text(ControlId id) const;
+    bool Checked(ControlId checkBox) const;
+    int SelectedMaterial() const;  // -1 when none
+    const std::vector<std::string>& Materials() const;
+    const std::string& ReportText() const;  // CR LF line ends
+    // Counts the runs that rewrote the report area, so a front end knows when to reload it.
+    std::uint64_t ReportRevision() const;
+
+    // Events.
+    Reaction EditText(ControlId textBox, std::string text);  // the change event of a text box
+    Reaction SetChecked(ControlId checkBox, bool checked);   // a click that changes the state
+    Reaction SelectMaterial(int position);  // a choice in MatCombo (also of the selected entry)
+    Reaction Click(ControlId button);       // enter(i), Unit(r), CLFrame3
+    void EditReport(std::string textCrLf);  // the user typed into the report area
+
+    // The save command after its dialog: writes the report area to `path`. No value on success,
+    // else the warning to show (names the file and the reason).
+    std::optional<std::string> SaveReport(const std::string& path) const;
+    std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
+
+private:
+    void ReTotal(int index);
+
+    Clock m_today;
+    ShapeResult m_result;
+    ResultPanel m_panel;
+    std::array<ShapeInputs, kShapeCount> m_inputs;
+    MaterialTable m_materials;
+    UnitTable m_units;
+    DensityChoice m_density;
+    std::string m_report;
+    std::uint64_t m_reportRevision = 0;
+};
+
+}  // namespace quorvel::model
