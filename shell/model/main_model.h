@@ -4,6 +4,7 @@
 // texts in and out and show what a handler asks for (a message box), and hold no rule of their
 // own. Controls are named as on the window ("Text1(0)", "UnitWeight(3)", "MatCombo").
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,12 +18,14 @@
 namespace quorvel::model {
 
 // The control arrays and single controls of the main window that hold a text or take an event.
+// clang-format off
 enum class Control {
-    Text1, Text2, Text3, Text4, Text5, txtN, chkHan, enter,            // shape panels
-    Label0, Label1, Label2, Label3, Label4, Label5, lblN,              // result panel
-    Unit, UnitSyurui, UnitSunpo, UnitMc, UnitWeight, TotalWeight,      // unit table
+    Text1, Text2, Text3, Text4, Text5, txtN, chkHan, enter,          // shape panels
+    Label0, Label1, Label2, Label3, Label4, Label5, lblN,            // result panel
+    Unit, UnitSyurui, UnitSunpo, UnitMc, UnitWeight, TotalWeight,    // unit table
     MatCombo, chkDen, txtUser, CLFrame3, RichTextBox1,
 };
+// clang-format on
 
 enum class ControlType { TextBox, Label, CheckBox, Button, ComboBox, ReportArea };
 
@@ -35,7 +38,10 @@ struct ControlId {
 // "Text1(0)" -> {Text1, 0}; "MatCombo" -> {MatCombo, -1}. No value for a name that is not a
 // control of the window (exact case, no blanks, an index that exists on that array).
 std::optional<ControlId> ParseControlName(std::string_view name);
-std::string ControlName(ControlId id);
+// True for a control of the window: a single control without index, an array element with an
+// index that exists on that array (Text4 has no element 1).
+bool IsControl(ControlId id);
+std::string ControlName(ControlId id);  // "" for an id that is not a control of the window
 ControlType TypeOf(ControlId id);
 // Every control of the window, panel by panel, in a fixed order.
 const std::vector<ControlId>& AllControls();
@@ -48,16 +54,22 @@ bool SelectsAllOnFocus(ControlId box);                   // Text1..Text5, txtN, 
 inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
-std::string WindowCaption();                // "Quorvel（簡易版） Ver.1.2"
-std::string PlatformLabel(int platformId);  // "OS:" + "Windows 95/98" | "Windows NT/2000/XP" | "不明"
+// "Quorvel（簡易版） Ver.1.2"
+std::string WindowCaption();
+// "OS:" + "Windows 95/98" (1) | "Windows NT/2000/XP" (2) | "不明" (any other value)
+std::string PlatformLabel(int platformId);
+// The calculator program on Windows: windir + "\Calc.exe" for platform 0 or 1, windir +
+// "\System32\Calc.exe" for 2, "" for any other platform.
+std::string WindowsCalculatorPath(int platformId, std::string_view windir);
 
 // What a handler asks the front end to show.
 struct Reaction {
-    std::optional<std::string> message;  // a validation message box (OK only, caption kApplicationTitle)
+    // A validation message box (OK only, caption kApplicationTitle).
+    std::optional<std::string> message;
 };
 
 class MainModel {
-public:
+  public:
     using Clock = std::function<Date()>;
     explicit MainModel(Clock today);
 
@@ -81,15 +93,24 @@ public:
     Reaction SetChecked(ControlId checkBox, bool checked);   // a click that changes the state
     Reaction SelectMaterial(int position);  // a choice in MatCombo (also of the selected entry)
     Reaction Click(ControlId button);       // enter(i), Unit(r), CLFrame3
-    void EditReport(std::string textCrLf);  // the user typed into the report area
+    // The user typed into the report area; lone LF or CR line ends are stored as CR LF. Not a run:
+    // ReportRevision stays.
+    void EditReport(std::string textCrLf);
 
     // The save command after its dialog: writes the report area to `path`. No value on success,
     // else the warning to show (names the file and the reason).
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
 
-private:
-    void ReTotal(int index);
+  private:
+    static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
+
+    // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
+    void RunUnitTable(int index);
+    Date Today() const;
+    // The text of an input box (Text1..Text5, txtN, UnitWeight, txtUser); null for any other.
+    const std::string* TextBoxText(ControlId box) const;
+    std::string* TextBoxText(ControlId box);
 
     Clock m_today;
     ShapeResult m_result;
