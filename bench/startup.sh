@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of build/quorvel beside a bare Qt 6 QMainWindow (the floor).
+#
+#   bash bench/startup.sh [RUNS]        (RUNS >= 20, default 20; BUILD=folder, default build)
+#
+# Each program is started RUNS times under one Xvfb, alternating, after one unmeasured warm-up
+# each. bench/map_wait measures exec -> MapNotify of the main window and reads VmHWM. The script
+# prints the medians and the ratios to the floor; the target is a ratio of at most 1.3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build="${BUILD:-build}"
+runs="${1:-20}"
+if [ "$runs" -lt 20 ]; then
+    echo "startup.sh: at least 20 runs" >&2
+    exit 2
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    bash scripts/build.sh "$build"
+else
+    cmake --build "$build" -j "$(nproc)" --target quorvel bare_window map_wait >/dev/null
+fi
+for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
+    [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+measure() {  # program -> appends "ms kb" to $work/<name>
+    local name=$1; shift
+    "$root/$build/bench/map_wait" "$@" | sed -n 's/^startup_ms=\([0-9.]*\) vmhwm_kb=\([0-9]*\)$/\1 \2/p' >>"$work/$name"
+}
+
+# The application runs where the sample Quorvel.INI is, as scripts/run.sh starts it.
+measure warm "$root/$build/bench/bare_window" >/dev/null
+measure warm "$root/$build/quorvel" >/dev/null
+for _ in $(seq "$runs"); do
+    measure floor "$root/$build/bench/bare_window"
+    measure quorvel "$root/$build/quorvel"
+done
+
+median() {  # column file
+    sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+for name in floor quorvel; do
+    n=$(wc -l <"$work/$name")
+    [ "$n" -eq "$runs" ] || { echo "startup.sh: only $n of $runs runs of $name succeeded" >&2; exit 1; }
+done
+f_ms=$(median 1 "$work/floor");   f_kb=$(median 2 "$work/floor")
+q_ms=$(median 1 "$work/quorvel"); q_kb=$(median 2 "$work/quorvel")
+printf '%-22s %12s %14s\n' "($runs runs, median)" "exec->map ms" "VmHWM kB"
+printf '%-22s %12s %14s\n' "bare QMainWindow" "$f_ms" "$f_kb"
+printf '%-22s %12s %14s\n' "quorvel" "$q_ms" "$q_kb"
+awk -v a="$q_ms" -v b="$f_ms" -v c="$q_kb" -v d="$f_kb" 'BEGIN {
+    printf "%-22s %12.2f %14.2f   (target <= 1.30)\n", "ratio", a / b, c / d }'
