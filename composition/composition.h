@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "shapes/shape_result.h"
@@ -32,7 +33,7 @@ struct Date {
 // regard to case; blanks around a value and matching quotes around it are dropped. The file is
 // UTF-8 when its bytes are valid UTF-8 (a BOM allowed), otherwise code page 932.
 class ProfileFile {
-public:
+  public:
     ProfileFile() = default;
     static ProfileFile FromBytes(std::string_view bytes);
     // A file that is missing, unreadable or not a regular file reads as an empty profile.
@@ -40,14 +41,23 @@ public:
 
     // The leading decimal integer of the value (optional minus sign); `fallback` when the section
     // or key is missing or the value does not begin with a number. Saturates at the int64 range.
-    std::int64_t GetInt(std::string_view section, std::string_view key, std::int64_t fallback) const;
+    std::int64_t GetInt(std::string_view section, std::string_view key,
+                        std::int64_t fallback) const;
     // The value in UTF-8: cut to 1023 bytes of the file's own encoding (never inside a character)
     // and at its first NUL; `fallback` when the section or key is missing.
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback) const;
 
-private:
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> m_sections;
+    // True when the bytes were not valid UTF-8 and were read as code page 932.
+    bool IsCp932() const { return m_cp932; }
+
+  private:
+    using Section = std::unordered_map<std::string, std::string>;
+    const std::string* Find(std::string_view section, std::string_view key) const;
+
+    // Section and key names in UTF-8, ASCII lower-cased; values in UTF-8, already cut. The first
+    // occurrence of a repeated section or key is the one kept, as the platform reader does.
+    std::unordered_map<std::string, Section> m_sections;
     bool m_cp932 = false;
 };
 
@@ -68,6 +78,10 @@ struct MaterialTable {
 // LoadMaterials: fills the table from [DENSITY] N and DEN(0)..DEN(N). The caller selects list
 // position 0 afterwards when the list is not empty (that selection runs the first re-total).
 MaterialTable LoadMaterials(const ProfileFile& profile);
+
+// The density text of a material entry: its last three characters once the blanks around it
+// (space, tab, ideographic space) are trimmed; the whole trimmed entry when it is shorter.
+std::string DensityTextOf(std::string_view entry);
 
 struct UnitRow {
     std::string UnitSyurui;
@@ -93,6 +107,17 @@ struct DensityChoice {
 // Returns the composition report (every line ending in CR LF) that replaces the report area.
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today);
+
+// What one run of UpdateUnitTable hands to the report besides the rows.
+struct CompositionRun {
+    int LargestModulusUnit = 1;
+    float LargestModulusValue = 0;
+    std::string MaterialLabel;
+    std::string TotalWeightSigned = " 0";  // line 18's number: SignedNumberText of the total
+};
+
+// CompositionReport: the text of the report area, every line ending in CR LF.
+std::string CompositionReport(const UnitTable& table, const CompositionRun& run, const Date& date);
 
 // The clear command: empties the unit rows, resets the result panel texts and every shape
 // input (txtN to "1", Text boxes to "0"). Leaves the half-shape boxes, the density controls and

@@ -1,0 +1,147 @@
+#include "composition/text_encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The lead bytes of a double-byte character in code page 932.
+bool IsCp932Lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Length of the UTF-8 sequence starting at `i`, or 0 when it is not valid there.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+        high = c == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() - i < length) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string_view CutUtf8(std::string_view utf8, std::size_t limit) {
+    if (utf8.size() <= limit) {
+        return utf8;
+    }
+    std::size_t end = limit;
+    while (end > 0 && IsContinuation(static_cast<unsigned char>(utf8[end]))) {
+        --end;
+    }
+    return utf8.substr(0, end);
+}
+
+std::string_view CutCp932(std::string_view cp932, std::size_t limit) {
+    if (cp932.size() <= limit) {
+        return cp932;
+    }
+    // Character boundaries are only known by walking from the start: a trail byte can look like
+    // a lead byte or like ASCII.
+    std::size_t end = 0;
+    while (end < limit) {
+        const std::size_t width = IsCp932Lead(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
+        if (end + width > limit) {
+            break;
+        }
+        end += width;
+    }
+    return cp932.substr(0, end);
+}
+
+Cp932Decoder::Cp932Decoder() : m_handle(iconv_open("UTF-8", "CP932")) {}
+
+Cp932Decoder::~Cp932Decoder() {
+    if (m_handle != reinterpret_cast<void*>(-1)) {
+        iconv_close(static_cast<iconv_t>(m_handle));
+    }
+}
+
+std::string Cp932Decoder::Decode(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2 + 4);
+    if (m_handle == reinterpret_cast<void*>(-1)) {
+        // No converter on this system: keep ASCII, mark everything else as undecodable.
+        for (const char c : cp932) {
+            if (static_cast<unsigned char>(c) < 0x80) {
+                out += c;
+            } else {
+                out += kReplacement;
+            }
+        }
+        return out;
+    }
+    auto* cd = static_cast<iconv_t>(m_handle);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // reset the shift state
+    char* in = const_cast<char*>(cp932.data());
+    std::size_t inLeft = cp932.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (result != static_cast<std::size_t>(-1)) {
+            continue;
+        }
+        if (errno == E2BIG) {
+            continue;  // the buffer was flushed above
+        }
+        // EILSEQ (no such character) or EINVAL (a lead byte at the very end): replace one byte
+        // and go on, so no content ever stops the reading.
+        out += kReplacement;
+        ++in;
+        --inLeft;
+    }
+    return out;
+}
+
+}  // namespace quorvel
