@@ -1,0 +1,82 @@
+#include "shell/printer_service.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace quorvel::shell {
+
+namespace {
+
+QString Quoted(const QString& deviceName) {
+    return QStringLiteral("「%1」").arg(deviceName);
+}
+
+}  // namespace
+
+PrinterService::PrinterService()
+    : m_printer(
+          std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution)) {}
+
+PrinterService::~PrinterService() = default;
+
+QStringList PrinterService::InstalledPrinters() const {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString PrinterService::CurrentPrinterName() const {
+    return m_printer->printerName();
+}
+
+PrintFailure PrinterService::MakeCurrent(const QString& deviceName) {
+    m_printer->setPrinterName(deviceName);
+    if (m_printer->printerName() != deviceName || !m_printer->isValid()) {
+        return QStringLiteral("プリンタ%1を使用できません。").arg(Quoted(deviceName));
+    }
+    return std::nullopt;
+}
+
+PrintFailure PrinterService::SetPaperA4() {
+    if (!m_printer->setPageSize(QPageSize(QPageSize::A4)) ||
+        m_printer->pageLayout().pageSize().id() != QPageSize::A4) {
+        return QStringLiteral("プリンタ%1を用紙サイズ A4 に設定できません。")
+            .arg(Quoted(CurrentPrinterName()));
+    }
+    return std::nullopt;
+}
+
+PrintFailure PrinterService::SetLandscape() {
+    if (!m_printer->setPageOrientation(QPageLayout::Landscape)) {
+        return QStringLiteral("プリンタ%1を横向きに設定できません。")
+            .arg(Quoted(CurrentPrinterName()));
+    }
+    return std::nullopt;
+}
+
+PrintFailure PrinterService::PrintImage(const QImage& image, const QString& jobTitle) {
+    if (image.isNull()) {
+        return QStringLiteral("印刷する画面の画像を作れませんでした。");
+    }
+    m_printer->setDocName(jobTitle);
+    m_printer->setFullPage(false);  // the painter's origin is the top-left of the printable area
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        return QStringLiteral(
+                   "プリンタ%1への印刷を開始できませんでした（印刷ジョブを作れません）。")
+            .arg(Quoted(CurrentPrinterName()));
+    }
+    const QRect area = painter.viewport();
+    const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QRect target(area.topLeft(), fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    if (!painter.end()) {
+        return QStringLiteral("プリンタ%1への印刷を完了できませんでした。")
+            .arg(Quoted(CurrentPrinterName()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvel::shell

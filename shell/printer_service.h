@@ -1,0 +1,42 @@
+#pragma once
+// The application's printers on Qt PrintSupport (CUPS on Linux): the installed printers by device
+// name in the platform's order, and the current printer, held for the whole run with its paper
+// size and orientation. At start the current printer is the system default.
+//
+// Each step that can fail returns our own description of the failure, or no value on success.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QImage;
+class QPrinter;
+
+namespace quorvel::shell {
+
+using PrintFailure = std::optional<QString>;
+
+class PrinterService {
+  public:
+    PrinterService();
+    ~PrinterService();
+    PrinterService(const PrinterService&) = delete;
+    PrinterService& operator=(const PrinterService&) = delete;
+
+    QStringList InstalledPrinters() const;
+    QString CurrentPrinterName() const;  // "" when there is none
+
+    PrintFailure MakeCurrent(const QString& deviceName);
+    PrintFailure SetPaperA4();
+    PrintFailure SetLandscape();
+    // Prints `image` as one page, scaled to fit the printable area and keeping its proportions.
+    PrintFailure PrintImage(const QImage& image, const QString& jobTitle);
+
+    QPrinter& CurrentPrinter() { return *m_printer; }
+
+  private:
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+}  // namespace quorvel::shell
