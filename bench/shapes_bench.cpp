@@ -1,0 +1,52 @@
+// One calculate action of each shape panel, with inputs from the worked examples.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "shapes/shape_result.h"
+
+namespace {
+
+using quorvel::CalculateOutcome;
+using quorvel::ShapeKind;
+
+struct Case {
+    ShapeKind kind;
+    std::vector<std::string> texts;  // Text1.. of the panel
+    bool half = false;
+};
+
+const Case kCases[] = {
+    {ShapeKind::Box, {"100", "100", "20", "20", "20"}},
+    {ShapeKind::TubeCylinder, {"40", "60", "100"}, true},
+    {ShapeKind::Cone, {"40", "80", "50", "20"}},
+    {ShapeKind::Sphere, {"33"}, true},
+    {ShapeKind::CrossRib, {"20", "60", "10", "40", "100"}},
+    {ShapeKind::TriangularPrism, {"100", "50", "10", "10"}},
+};
+
+void BM_CalculateShape(benchmark::State& state) {
+    const Case& c = kCases[state.range(0)];
+    quorvel::ShapeInputs inputs;
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+        inputs.Text[i] = c.texts[i];
+    }
+    inputs.txtN = "2";
+    inputs.half = c.half;
+    quorvel::ShapeResult result;
+    quorvel::ResultPanel panel;
+    if (CalculateShape(c.kind, inputs, result, panel).kind != CalculateOutcome::Kind::Shown) {
+        state.SkipWithError("the inputs were rejected");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalculateShape(c.kind, inputs, result, panel));
+        benchmark::DoNotOptimize(panel);
+    }
+    state.SetLabel(panel.Label4);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CalculateShape)->DenseRange(0, quorvel::kShapeCount - 1)->ArgName("kind");
