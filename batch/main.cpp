@@ -1,0 +1,76 @@
+// quorvel-batch [--date YYYY-MM-DD] [SCRIPT]: runs the window's actions from a script against a
+// model started as the window starts it, with "./Quorvel.INI" of the current folder.
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "batch/script.h"
+#include "composition/composition.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvel-batch [--date YYYY-MM-DD] [SCRIPT]\n"
+    "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
+    "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
+    "  show NAME | report | save PATH     (# starts a comment line)\n";
+
+quorvel::Date LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        return {};
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+int Usage(const std::string& reason) {
+    std::cerr << "quorvel-batch: " << reason << '\n' << kUsage;
+    return quorvel::batch::kExitBadScript;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto parsed = batch::ParseCommandLine(args);
+    if (const auto* error = std::get_if<batch::Error>(&parsed)) {
+        return Usage(error->reason);
+    }
+    const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
+    if (line.help) {
+        std::cout << kUsage;
+        return batch::kExitOk;
+    }
+
+    std::ifstream file;
+    if (line.script != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(line.script, ignored)) {
+            std::cerr << "quorvel-batch: cannot read \"" << line.script << "\": it is a folder\n";
+            return batch::kExitBadScript;
+        }
+        file.open(line.script, std::ios::binary);
+        if (!file) {
+            std::cerr << "quorvel-batch: cannot read \"" << line.script
+                      << "\": " << std::strerror(errno) << '\n';
+            return batch::kExitBadScript;
+        }
+    }
+
+    const std::optional<Date> fixed = line.date;
+    model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
+    model.LoadMaterials(ProfileFile::Load("./Quorvel.INI"));
+    const int status =
+        batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
+    if (!std::cout.flush()) {
+        std::cerr << "quorvel-batch: writing the output failed\n";
+        return status == batch::kExitOk ? batch::kExitWriteFailed : status;
+    }
+    return status;
+}

@@ -1,0 +1,99 @@
+// Runs a script against the window model: every action is one event of the window, so the batch
+// tool keeps no rule of its own.
+
+#include <algorithm>
+
+#include "batch/script.h"
+
+namespace quorvel::batch {
+
+namespace {
+
+struct Stop {
+    int status;
+    std::string reason;
+};
+
+void PrintMessage(const model::Reaction& reaction, std::ostream& out) {
+    if (reaction.message) {
+        out << "message: " << *reaction.message << '\n';
+    }
+}
+
+std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::ostream& out) {
+    switch (action.verb) {
+        case Verb::Set:
+            PrintMessage(model.EditText(action.control, action.text), out);
+            break;
+        case Verb::Check:
+        case Verb::Uncheck: {
+            const bool checked = action.verb == Verb::Check;
+            if (model.Checked(action.control) != checked) {
+                PrintMessage(model.SetChecked(action.control, checked), out);
+            }
+            break;
+        }
+        case Verb::Select: {
+            const std::size_t entries = model.Materials().size();
+            if (action.position >= entries) {
+                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
+                                                " is beyond the list of MatCombo (" +
+                                                std::to_string(entries) + " entries)"};
+            }
+            PrintMessage(model.SelectMaterial(static_cast<int>(action.position)), out);
+            break;
+        }
+        case Verb::Click:
+            PrintMessage(model.Click(action.control), out);
+            break;
+        case Verb::Show:
+            out << model::ControlName(action.control) << '='
+                << model.Text(action.control).value_or("") << '\n';
+            break;
+        case Verb::Report:
+            out << model.ReportText();
+            break;
+        case Verb::Save:
+            if (std::optional<std::string> warning = model.SaveReport(action.text)) {
+                // The window shows the warning on two lines; a diagnostic is one line.
+                std::replace(warning->begin(), warning->end(), '\n', ' ');
+                return Stop{kExitWriteFailed, *warning};
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+int Fail(std::ostream& out, std::ostream& err, long long line, const std::string& reason,
+         int status) {
+    out.flush();  // what ran before the failing line comes first in a shared log
+    err << "quorvel-batch: line " << line << ": " << reason << '\n';
+    return status;
+}
+
+}  // namespace
+
+int RunScript(std::istream& script, model::MainModel& model, std::ostream& out, std::ostream& err) {
+    std::string line;
+    long long number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const ScriptLine parsed = ParseScriptLine(line);
+        if (const Error* error = std::get_if<Error>(&parsed)) {
+            return Fail(out, err, number, error->reason, kExitBadScript);
+        }
+        if (const Action* action = std::get_if<Action>(&parsed)) {
+            if (std::optional<Stop> stop = Perform(*action, model, out)) {
+                return Fail(out, err, number, stop->reason, stop->status);
+            }
+        }
+    }
+    if (script.bad()) {
+        out.flush();
+        err << "quorvel-batch: reading the script failed after line " << number << '\n';
+        return kExitBadScript;
+    }
+    return kExitOk;
+}
+
+}  // namespace quorvel::batch
