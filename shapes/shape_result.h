@@ -19,7 +19,14 @@
 namespace quorvel {
 
 // The index of a shape panel and of its elements in the panel control arrays.
-enum class ShapeKind { Box = 0, TubeCylinder = 1, Cone = 2, Sphere = 3, CrossRib = 4, TriangularPrism = 5 };
+enum class ShapeKind {
+    Box = 0,
+    TubeCylinder = 1,
+    Cone = 2,
+    Sphere = 3,
+    CrossRib = 4,
+    TriangularPrism = 5
+};
 
 constexpr int kShapeCount = 6;
 constexpr double kPi = 3.141592;  // this decimal, not the full value of pi
@@ -59,9 +66,9 @@ struct ShapeInputs {
 // How one calculate action ended.
 struct CalculateOutcome {
     enum class Kind {
-        Shown,        // all checks passed; the panel texts were written
-        Message,      // a check failed: show `message` (ShowMessage); the panel texts stay
-        SilentStop,   // ended without a message; nothing changed (sphere)
+        Shown,       // all checks passed; the panel texts were written
+        Message,     // a check failed: show `message` (ShowMessage); the panel texts stay
+        SilentStop,  // ended without a message; nothing changed (sphere)
     };
     Kind kind = Kind::Shown;
     std::string message;
