@@ -266,9 +266,17 @@ TEST(ReadDimensionTest, MillimetresToSingleCentimetres) {
     EXPECT_FALSE(ReadDimension("1e400", 10).has_value());
 }
 
+// Switches the process to a comma-decimal locale and back to "C" at the end of the test,
+// also when an assertion ends it early.
+struct CommaDecimalLocale {
+    const char* name = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ~CommaDecimalLocale() { std::setlocale(LC_ALL, "C"); }
+};
+
 // The process locale must not change how numbers are read or written.
 TEST(NumbersLocaleTest, CommaDecimalLocaleChangesNothing) {
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+    const CommaDecimalLocale locale;
+    ASSERT_NE(locale.name, nullptr)
         << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     EXPECT_EQ(ReadNumberStrict("12.5"), 12.5);
     EXPECT_FALSE(ReadNumberStrict("12,5").has_value());
@@ -279,7 +287,6 @@ TEST(NumbersLocaleTest, CommaDecimalLocaleChangesNothing) {
     EXPECT_EQ(DoubleToText(0.1 + 0.2), "0.3");
     EXPECT_EQ(FormatFixed(0.38f, 2), "0.38");
     EXPECT_EQ(SignedNumberText(4.5f), " 4.5");
-    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -622,9 +622,17 @@ TEST(ShowShapeResultTest, WritesFormattedTexts) {
     EXPECT_EQ(panel.Label3, "-1.00");
 }
 
+// Switches the process to a comma-decimal locale and back to "C" at the end of the test,
+// also when an assertion ends it early.
+struct CommaDecimalLocale {
+    const char* name = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ~CommaDecimalLocale() { std::setlocale(LC_ALL, "C"); }
+};
+
 // The process locale must not change what the shapes read or show.
 TEST(ShapesLocaleTest, CommaDecimalLocaleGivesSameTexts) {
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+    const CommaDecimalLocale locale;
+    ASSERT_NE(locale.name, nullptr)
         << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     ShapeResult result;
     ResultPanel panel;
@@ -637,7 +645,6 @@ TEST(ShapesLocaleTest, CommaDecimalLocaleGivesSameTexts) {
     EXPECT_EQ(
         CalculateShape(kBox, Inputs({"12,3", "45.6", "7.8", "0", "0"}), result, panel).message,
         m::kNotNumberOrZero);
-    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
