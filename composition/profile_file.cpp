@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -107,9 +108,11 @@ ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
 
     Section* current = nullptr;  // null before the first section and inside a repeated one
     while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        const std::string_view line = Trim(bytes.substr(0, end));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        const auto end =
+            std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+        const auto length = static_cast<std::size_t>(end - bytes.begin());
+        const std::string_view line = Trim(bytes.substr(0, length));
+        bytes.remove_prefix(end == bytes.end() ? length : length + 1);
         if (line.empty() || line.front() == ';') {
             continue;
         }
@@ -126,9 +129,9 @@ ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
         if (current == nullptr || equals == std::string_view::npos) {
             continue;
         }
-        std::string key = text.Name(line.substr(0, equals));
-        if (!current->contains(key)) {
-            current->emplace(std::move(key), text.Value(line.substr(equals + 1)));
+        auto [it, added] = current->try_emplace(text.Name(line.substr(0, equals)));
+        if (added) {
+            it->second = text.Value(line.substr(equals + 1));
         }
     }
     return profile;
