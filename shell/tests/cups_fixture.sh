@@ -42,8 +42,7 @@ start() {
     scheduler_running || { stop_server; skip "cupsd did not start (see $state/cupsd.log)"; }
     lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -o PageSize=A4 -E &&
         lpadmin -p PDF2 -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd -E &&
-        lpadmin -d PDF &&
-        cupsctl PreserveJobFiles=Yes ||
+        lpadmin -d PDF ||
         { stop_server; skip "the PDF queues could not be added (see $state/cupsd.log)"; }
     echo "cups fixture: cupsd $(cat "$state/cupsd.pid") with PDF, PDF2; output in $state/out"
 }

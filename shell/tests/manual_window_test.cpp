@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,10 +148,19 @@ void ManualWindowTest::printsSelectionOrAll() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     ModalDriver driver;
-    driver.Expect(QStringLiteral("QPrintDialog"),
-                  [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    bool rangeOffered = false;
+    driver.Expect(QStringLiteral("QPrintDialog"), [&rangeOffered](QWidget* modal) {
+        // The dialog's own range says "all"; the selection decides all the same.
+        auto* all = modal->findChild<QRadioButton*>(QStringLiteral("printAll"));
+        rangeOffered = all != nullptr;
+        if (all) {
+            all->setChecked(true);
+        }
+        static_cast<QDialog*>(modal)->accept();
+    });
     form.PrintManual(printer);
     QUORVEL_VERIFY_MODALS(driver);
+    QVERIFY(rangeOffered);
 
     const QString printed = PdfText(pdf);
     QVERIFY2(printed.contains(kLine3), qPrintable(printed));
