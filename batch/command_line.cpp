@@ -64,6 +64,8 @@ std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return Error{"unknown option \"" + std::string(arg) + "\""};
+        } else if (arg.empty()) {
+            return Error{"the SCRIPT name is empty"};
         } else if (haveScript) {
             return Error{"only one SCRIPT can be given"};
         } else {
