@@ -7,6 +7,7 @@
 
 #include "composition/composition.h"
 #include "composition/tests/test_support.h"
+#include "shapes/numbers.h"
 
 namespace quorvel {
 namespace {
@@ -110,6 +111,22 @@ TEST(LoadMaterialsTest, SlotsEndAtTwenty) {
     EXPECT_EQ(table.densityTable[20], "0.5");
     EXPECT_EQ(table.densityTable[9], "9.5");
     EXPECT_EQ(table.densityTable.size(), 21u);
+}
+
+// Every material of the shipped sample has a density slot that reads as a number.
+TEST(LoadMaterialsTest, SampleSettingsFileListsWeighableMaterials) {
+    const MaterialTable table = LoadMaterials(ProfileFile::Load(QUORVEL_SOURCE_DIR "/Quorvel.INI"));
+    ASSERT_GE(table.entries.size(), 10u);
+    ASSERT_LE(table.entries.size(), static_cast<std::size_t>(kDensitySlots));
+    EXPECT_EQ(table.materialLast, static_cast<float>(table.entries.size() - 1));
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        ASSERT_TRUE(table.densityTable[i].has_value()) << table.entries[i];
+        const std::optional<double> density = ReadNumberStrict(*table.densityTable[i]);
+        ASSERT_TRUE(density.has_value()) << table.entries[i];
+        EXPECT_GT(*density, 2.0) << table.entries[i];
+        EXPECT_LT(*density, 9.0) << table.entries[i];
+    }
+    EXPECT_EQ(table.entries[1], "FC250_7.3");
 }
 
 }  // namespace
