@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string_view>{"--date", "2014-3-5"},
                       std::vector<std::string_view>{"--date", "2014-02-30", "a"},
                       std::vector<std::string_view>{"a", "b"}, std::vector<std::string_view>{"-x"},
+                      std::vector<std::string_view>{""},
                       std::vector<std::string_view>{"--data", "2014-03-05"}));
 
 struct DateCase {
