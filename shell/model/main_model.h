@@ -42,7 +42,7 @@ std::optional<ControlId> ParseControlName(std::string_view name);
 // index that exists on that array (Text4 has no element 1).
 bool IsControl(ControlId id);
 std::string ControlName(ControlId id);  // "" for an id that is not a control of the window
-ControlType TypeOf(ControlId id);
+ControlType TypeOf(ControlId id);       // Label for an id that is not a control of the window
 // Every control of the window, panel by panel, in a fixed order.
 const std::vector<ControlId>& AllControls();
 
@@ -79,7 +79,7 @@ class MainModel {
 
     // The current text of any control that holds one: text boxes, labels, MatCombo (the selected
     // entry, empty when none), check boxes ("0"/"1"), the report area (CR LF). No value for a
-    // button.
+    // button or an id that is not a control of the window.
     std::optional<std::string> Text(ControlId id) const;
     bool Checked(ControlId checkBox) const;
     int SelectedMaterial() const;  // -1 when none
@@ -89,8 +89,10 @@ class MainModel {
     std::uint64_t ReportRevision() const;
 
     // Events.
-    Reaction EditText(ControlId textBox, std::string text);  // the change event of a text box
-    Reaction SetChecked(ControlId checkBox, bool checked);   // a click that changes the state
+    // The change event of an input box; nothing happens when the text is unchanged or `textBox`
+    // is not an input box.
+    Reaction EditText(ControlId textBox, std::string text);
+    Reaction SetChecked(ControlId checkBox, bool checked);  // a click that changes the state
     Reaction SelectMaterial(int position);  // a choice in MatCombo (also of the selected entry)
     Reaction Click(ControlId button);       // enter(i), Unit(r), CLFrame3
     // The user typed into the report area; lone LF or CR line ends are stored as CR LF. Not a run:

@@ -67,6 +67,8 @@ TEST_F(MainModelTest, InitialTexts) {
     EXPECT_FALSE(model.Text(Id("Unit(10)")));
     EXPECT_FALSE(model.Text(Id("CLFrame3")));
     EXPECT_FALSE(model.Text({Control::Text4, 1}));
+    model.EditText(Id("Label1"), "5");
+    EXPECT_EQ(TextOf("Label1"), "0") << "a label takes no typed text";
 }
 
 // Each step: an event and how many runs of the unit table it must start.
