@@ -31,7 +31,8 @@ struct Date {
 
 // A file in the Windows profile format, parsed once. Section and key names compare without
 // regard to case; blanks around a value and matching quotes around it are dropped. The file is
-// UTF-8 when its bytes are valid UTF-8 (a BOM allowed), otherwise code page 932.
+// UTF-8 when its bytes are valid UTF-8 or it starts with a UTF-8 byte order mark (invalid bytes
+// then read as U+FFFD), otherwise code page 932.
 class ProfileFile {
   public:
     ProfileFile() = default;

@@ -69,11 +69,14 @@ Decimal ScanLeadingNumber(std::string_view text) {
         }
     }
     number.exponent = exponent - fractionDigits;
+    // Zeros at either end carry no value: 100.000...0 sums as cheaply as 100.
     const std::size_t firstNonZero = number.digits.find_first_not_of('0');
-    number.digits.erase(0, std::min(firstNonZero, number.digits.size()));
-    if (number.digits.empty()) {
-        number.exponent = 0;
+    if (firstNonZero == std::string::npos) {
+        return {};
     }
+    const std::size_t lastNonZero = number.digits.find_last_not_of('0');
+    number.exponent += static_cast<std::int64_t>(number.digits.size() - 1 - lastNonZero);
+    number.digits = number.digits.substr(firstNonZero, lastNonZero + 1 - firstNonZero);
     return number;
 }
 

@@ -66,24 +66,37 @@ std::size_t FindLastChar(std::string_view line, char ch, bool cp932) {
     return found;
 }
 
+// How the bytes of a file are turned into text.
+enum class FileEncoding {
+    Utf8,          // valid UTF-8
+    RepairedUtf8,  // a UTF-8 byte order mark, yet invalid bytes: those become U+FFFD
+    Cp932,         // anything else
+};
+
 // Turns names and values in the file's own encoding into UTF-8.
 class FileText {
   public:
-    explicit FileText(bool cp932) : m_cp932(cp932) {}
+    explicit FileText(FileEncoding encoding) : m_encoding(encoding) {}
 
     std::string Name(std::string_view raw) { return AsciiLower(Decode(Trim(raw))); }
 
     std::string Value(std::string_view raw) {
         std::string_view value = Unquote(Trim(raw));
         value = value.substr(0, value.find('\0'));
-        value = m_cp932 ? CutCp932(value, kValueBytes) : CutUtf8(value, kValueBytes);
+        value = m_encoding == FileEncoding::Cp932 ? CutCp932(value, kValueBytes)
+                                                  : CutUtf8(value, kValueBytes);
         return Decode(value);
     }
 
   private:
     std::string Decode(std::string_view raw) {
-        if (!m_cp932) {
-            return std::string(raw);
+        switch (m_encoding) {
+            case FileEncoding::Utf8:
+                return std::string(raw);
+            case FileEncoding::RepairedUtf8:
+                return RepairUtf8(raw);
+            case FileEncoding::Cp932:
+                break;
         }
         if (!m_decoder) {
             m_decoder.emplace();
@@ -91,7 +104,7 @@ class FileText {
         return m_decoder->Decode(raw);
     }
 
-    bool m_cp932;
+    FileEncoding m_encoding;
     std::optional<Cp932Decoder> m_decoder;
 };
 
@@ -99,12 +112,17 @@ class FileText {
 
 ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
     ProfileFile profile;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && IsValidUtf8(bytes.substr(3))) {
+    FileEncoding encoding = FileEncoding::Utf8;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
+        if (!IsValidUtf8(bytes)) {
+            encoding = FileEncoding::RepairedUtf8;
+        }
     } else if (!IsValidUtf8(bytes)) {
-        profile.m_cp932 = true;
+        encoding = FileEncoding::Cp932;
     }
-    FileText text(profile.m_cp932);
+    profile.m_cp932 = encoding == FileEncoding::Cp932;
+    FileText text(encoding);
 
     Section* current = nullptr;  // null before the first section and inside a repeated one
     while (!bytes.empty()) {

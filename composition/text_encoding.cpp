@@ -73,11 +73,34 @@ std::string_view CutUtf8(std::string_view utf8, std::size_t limit) {
     if (utf8.size() <= limit) {
         return utf8;
     }
-    std::size_t end = limit;
-    while (end > 0 && IsContinuation(static_cast<unsigned char>(utf8[end]))) {
-        --end;
+    // Step back to the lead byte of the character at the cut (at most three bytes) and drop it
+    // when it does not end before the cut; stray continuation bytes are cut like any byte.
+    std::size_t start = limit;
+    while (start > 0 && limit - start < 3 &&
+           IsContinuation(static_cast<unsigned char>(utf8[start]))) {
+        --start;
     }
-    return utf8.substr(0, end);
+    const std::size_t length = Utf8SequenceLength(utf8, start);
+    if (length > 1 && start + length > limit) {
+        return utf8.substr(0, start);
+    }
+    return utf8.substr(0, limit);
+}
+
+std::string RepairUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            out += kReplacement;
+            ++i;
+        } else {
+            out.append(bytes.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
 }
 
 std::string_view CutCp932(std::string_view cp932, std::size_t limit) {

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"LargeAndSmall", {"1E+20", "0.01"}, "100000000000000000000.01"},
         SumCase{
             "ManyDigits", {"0.1400000000000000000000001", "8.6399999999999999999999999"}, "8.78"},
+        SumCase{"LongZeroTail", {"100." + std::string(100'000, '0'), "0.14"}, "100.14"},
         SumCase{"BeyondDoubleRange", {"1e400"}, std::nullopt},
         SumCase{"BeyondDoubleRangeCancels", {"1e400", "-1e400"}, std::nullopt}),
     [](const testing::TestParamInfo<SumCase>& info) { return info.param.name; });

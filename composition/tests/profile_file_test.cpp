@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "ソ" is 0x83 0x5C and "ゾ" 0x83 0x5D: trail bytes that look like ASCII.
         LookupCase{"Cp932TrailBytesInNames", test::ToCp932("[材質ゾ]\nソ=球状黒鉛ゾ\n"), "材質ゾ",
                    "ソ", "球状黒鉛ゾ"},
+        LookupCase{"BomThenInvalidBytesStaysUtf8", "\xEF\xBB\xBF[DENSITY]\nDEN(0)=\xFF\xFE 7.1\n",
+                   "DENSITY", "DEN(0)", "\xEF\xBF\xBD\xEF\xBF\xBD 7.1"},
         LookupCase{"UndecodableBytesReplaced", "[DENSITY]\nDEN(0)=A\x80\xFF_7.0\n", "DENSITY",
                    "DEN(0)", "A\xEF\xBF\xBD\xEF\xBF\xBD_7.0"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
@@ -170,6 +172,10 @@ TEST(ProfileFileTest, AnyBytesReadWithoutHarm) {
             EXPECT_TRUE(IsValidUtf8(profile.GetString("DENSITY", key, ""))) << "round " << round;
         }
     }
+    // Stray continuation bytes are cut like single bytes.
+    const ProfileFile stray =
+        ProfileFile::FromBytes("\xEF\xBB\xBF[DENSITY]\nDEN(0)=" + std::string(2000, '\x80'));
+    EXPECT_EQ(stray.GetString("DENSITY", "DEN(0)", ""), Repeat("\xEF\xBF\xBD", 1023));
     // One huge line without a newline.
     const ProfileFile huge =
         ProfileFile::FromBytes("[DENSITY]\nDEN(0)=" + std::string(5'000'000, 'x'));

@@ -116,5 +116,26 @@ TEST(WriteFileReplacingTest, FullDiskKeepsTheOldFile) {
     EXPECT_EQ(test::ReadBytes(path), "short\r\n");
 }
 
+// A folder the user may not write to: as root only a read-only file system refuses for real.
+TEST(WriteFileReplacingTest, ReadOnlyFolderKeepsTheOldFile) {
+    test::TempDir dir;
+    const std::string mountPoint = dir.path().string();
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
+                     << "); the read-only case needs root";
+    }
+    struct Unmount {
+        std::string point;
+        ~Unmount() { umount2(point.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const std::string path = dir.file("Data_140305.txt");
+    test::WriteBytes(path, kOldReport);
+    ASSERT_EQ(mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    EXPECT_EQ(WriteFileReplacing(path, "new\r\n"), "書き込む権限がありません。");
+    EXPECT_EQ(test::ReadBytes(path), kOldReport);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
 }  // namespace
 }  // namespace quorvel
