@@ -31,8 +31,8 @@ start() {
     cp "$pdfconf" "$state/cups-pdf.conf.orig"
     sed -i "s|^Out .*|Out $state/out|; s|^#\?Label .*|Label 2|" "$pdfconf"
     # -f keeps cupsd in the foreground, so that its PID is ours to end; its output must not hold
-    # the pipes of the test runner open.
-    /usr/sbin/cupsd -f </dev/null >"$state/cupsd.log" 2>&1 &
+    # the pipes of the test runner open, nor the lock of this script.
+    /usr/sbin/cupsd -f </dev/null >"$state/cupsd.log" 2>&1 9>&- &
     echo $! >"$state/cupsd.pid"
     for _ in $(seq 200); do
         scheduler_running && break
@@ -66,6 +66,11 @@ stop_server() {
         rm -f "$state/cups-pdf.conf.orig"
     fi
 }
+
+# Builds in other folders may run these tests at the same time: one fixture at a time decides
+# whether it starts the server.
+exec 9>/tmp/quorvel-cups-fixture.lock
+flock 9
 
 case $action in
     start) start ;;
