@@ -149,6 +149,32 @@ Signed Add(const Signed& a, const Signed& b) {
     return {b.negative, SubtractMagnitudes(b.magnitude, a.magnitude)};
 }
 
+// The exact sum of the terms as a count of 10^low, `width` digits wide plus room for carries.
+Signed AlignedSum(const std::vector<Decimal>& terms, std::int64_t low, std::size_t width) {
+    const std::size_t total = width + std::to_string(terms.size()).size() + 1;
+    Signed sum{false, std::string(total, '0')};
+    for (const Decimal& term : terms) {
+        std::string aligned =
+            term.digits + std::string(static_cast<std::size_t>(term.exponent - low), '0');
+        aligned.insert(0, total - aligned.size(), '0');
+        sum = Add(sum, Signed{term.negative, aligned});
+    }
+    return sum;
+}
+
+// The count of hundredths, cut toward minus infinity, from a sum counted in 10^low (low <= -2).
+std::string FloorToHundredths(const Signed& sum, std::int64_t low) {
+    const std::size_t kept = sum.magnitude.size() - static_cast<std::size_t>(-2 - low);
+    std::string hundredths = sum.magnitude.substr(0, kept);
+    const bool cutSomething = sum.magnitude.find_first_not_of('0', kept) != std::string::npos;
+    if (sum.negative && cutSomething) {
+        std::string one(hundredths.size(), '0');
+        one.back() = '1';
+        hundredths = AddMagnitudes(hundredths, one);
+    }
+    return hundredths;
+}
+
 // "-12.34" from a count of hundredths.
 std::string HundredthsText(bool negative, std::string hundredths) {
     hundredths = StripLeadingZeros(hundredths);
@@ -179,9 +205,8 @@ std::optional<std::string> DoubleFallback(const std::vector<std::string_view>& t
 
 std::optional<std::string> FlooredHundredthsSum(const std::vector<std::string_view>& texts) {
     std::vector<Decimal> terms;
-    std::int64_t low =
-        -2;  // the sum is aligned to the smaller of 10^-2 and every term's last digit
-    std::int64_t high = 1;
+    std::int64_t low = -2;  // the last digit of the sum: 10^-2 or a term's last digit below it
+    std::int64_t high = 1;  // one past the first digit of the largest term
     for (const std::string_view text : texts) {
         Decimal term = ReadLenientDecimal(text);
         if (term.digits.empty()) {
@@ -199,26 +224,8 @@ std::optional<std::string> FlooredHundredthsSum(const std::vector<std::string_vi
     if (high - low > kMaxSpan) {
         return DoubleFallback(texts);
     }
-    const auto width = static_cast<std::size_t>(high - low + 1);  // one digit of headroom per term
-    const std::size_t total = width + 2;
-    Signed sum{false, std::string(total, '0')};
-    for (const Decimal& term : terms) {
-        std::string aligned =
-            term.digits + std::string(static_cast<std::size_t>(term.exponent - low), '0');
-        aligned.insert(0, total - aligned.size(), '0');
-        sum = Add(sum, Signed{term.negative, aligned});
-    }
-    // Floor to hundredths: drop the digits below 10^-2, toward minus infinity.
-    const auto dropped = static_cast<std::size_t>(-2 - low);
-    std::string hundredths = sum.magnitude.substr(0, sum.magnitude.size() - dropped);
-    const bool cutSomething =
-        sum.magnitude.find_first_not_of('0', sum.magnitude.size() - dropped) != std::string::npos;
-    if (sum.negative && cutSomething) {
-        std::string one(hundredths.size(), '0');
-        one.back() = '1';
-        hundredths = AddMagnitudes(hundredths, one);
-    }
-    return HundredthsText(sum.negative, hundredths);
+    const Signed sum = AlignedSum(terms, low, static_cast<std::size_t>(high - low));
+    return HundredthsText(sum.negative, FloorToHundredths(sum, low));
 }
 
 }  // namespace quorvel
