@@ -49,7 +49,7 @@ class ProfileFile {
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback) const;
 
-    // True when the bytes were not valid UTF-8 and were read as code page 932.
+    // True when the bytes were read as code page 932 (not valid UTF-8, no byte order mark).
     bool IsCp932() const { return m_cp932; }
 
   private:
