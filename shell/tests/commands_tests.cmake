@@ -11,14 +11,16 @@ function(quorvel_commands_test name)
   target_link_libraries(${name} PRIVATE quorvel_shell Qt6::Test)
 endfunction()
 
+quorvel_commands_test(select_printer_test)
 quorvel_commands_test(manual_window_test)
 quorvel_commands_test(version_calculator_test)
 quorvel_commands_test(print_window_test)
 quorvel_commands_test(print_no_printer_test)
 
+add_test(NAME commands.select_printer COMMAND select_printer_test)
 add_test(NAME commands.manual_window COMMAND manual_window_test)
 add_test(NAME commands.version_calculator COMMAND version_calculator_test)
-set_tests_properties(commands.manual_window commands.version_calculator
+set_tests_properties(commands.select_printer commands.manual_window commands.version_calculator
   PROPERTIES ENVIRONMENT "${commands_env}")
 
 # Printing on a real CUPS server that the fixture starts and stops. When it cannot start, the

@@ -2,6 +2,7 @@
 // printing the selection or everything to a PDF through the print dialog, cancel, and
 // closing and reopening it from the commands.
 
+#include <QAction>
 #include <QDir>
 #include <QPointer>
 #include <QPrintDialog>
@@ -61,6 +62,7 @@ class ManualWindowTest : public QObject {
     void printsSelectionOrAll_data();
     void printsSelectionOrAll();
     void cancelPrintsNothing();
+    void printMenuOpensPrintDialog();
     void createdHiddenAndRebuiltAfterClose();
 };
 
@@ -182,6 +184,19 @@ void ManualWindowTest::cancelPrintsNothing() {
     QTest::qWait(200);  // a message box would be up by now
     QUORVEL_VERIFY_MODALS(driver);
     QVERIFY(!QFile::exists(pdf));
+}
+
+void ManualWindowTest::printMenuOpensPrintDialog() {
+    HelpForm form;
+    auto* print = form.findChild<QAction*>(QStringLiteral("print"));
+    QVERIFY(print);
+    QCOMPARE(print->text(), QStringLiteral("印刷"));
+    ModalDriver driver;
+    driver.Expect(QStringLiteral("QPrintDialog"),
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    print->trigger();
+    QTest::qWait(200);  // nothing else may follow the cancel
+    QUORVEL_VERIFY_MODALS(driver);
 }
 
 void ManualWindowTest::createdHiddenAndRebuiltAfterClose() {
