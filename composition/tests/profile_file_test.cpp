@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
 #include <random>
 #include <string>
@@ -182,15 +181,8 @@ TEST(ProfileFileTest, AnyBytesReadWithoutHarm) {
     EXPECT_EQ(huge.GetString("DENSITY", "DEN(0)", "").size(), 1023u);
 }
 
-// Under 50 ms in an optimised build (about 15 ms here); unoptimised and sanitizer builds are
-// several times slower and only get a bound against quadratic work.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr long long kLoadBoundMs = 50;
-#else
-constexpr long long kLoadBoundMs = 600;
-#endif
-
-TEST(ProfileFileTest, LargestListLoadsQuickly) {
+// The largest list a 16-bit N allows, in both encodings. Its speed is measured in bench/.
+TEST(ProfileFileTest, LargestListLoadsWhole) {
     std::string bytes = "[DENSITY]\r\nN=32767\r\n";
     for (int i = 0; i <= 32767; ++i) {
         bytes += "DEN(" + std::to_string(i) + ")=材質" + std::to_string(i) + "_7.0\r\n";
@@ -198,13 +190,9 @@ TEST(ProfileFileTest, LargestListLoadsQuickly) {
     const std::string cp932 = test::ToCp932(bytes);
     const std::string utf8 = bytes;
     for (const std::string* file : {&utf8, &cp932}) {
-        const auto start = std::chrono::steady_clock::now();
         const MaterialTable table = LoadMaterials(ProfileFile::FromBytes(*file));
-        const auto elapsed = std::chrono::steady_clock::now() - start;
         ASSERT_EQ(table.entries.size(), 32768u);
         EXPECT_EQ(table.entries[32767], "材質32767_7.0");
-        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
-                  kLoadBoundMs);
     }
 }
 
