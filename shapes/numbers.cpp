@@ -154,19 +154,39 @@ struct ExactDigits {
     int exponent = 0;
 };
 
+// The number of decimals after the point that hold `x` (finite) exactly: a double is an integer
+// times a power of two, and 2^-k needs exactly k decimals. Asking to_chars for just these digits
+// (not a fixed 800) keeps every text form exact and fast.
+int ExactDecimalPlaces(double x) {
+    if (x == 0) {
+        return 0;
+    }
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(x), &binaryExponent);  // [0.5, 1) * 2^e
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int unitExponent = binaryExponent - 53;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++unitExponent;
+    }
+    return unitExponent < 0 ? -unitExponent : 0;
+}
+
 ExactDigits ExactScientific(double x) {
-    // 767 significant digits hold every double exactly; to_chars rounds only past them.
+    // Significant digits = decimal exponent + 1 + decimal places; the exponent is taken one too
+    // high at most, which only adds a trailing zero.
+    const int exponentBound = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    const int precision = std::max(exponentBound + ExactDecimalPlaces(x), 0) + 1;
     char buffer[1100];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                      std::chars_format::scientific, 800);
+                                      std::chars_format::scientific, precision);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t ePos = text.find('e');
     ExactDigits exact;
     exact.digits.reserve(ePos);
-    for (std::size_t i = 0; i < ePos; ++i) {
-        if (text[i] != '.') {
-            exact.digits.push_back(text[i]);
-        }
+    exact.digits.push_back(text[0]);
+    if (ePos > 2) {
+        exact.digits.append(text.substr(2, ePos - 2));  // the digits after "d."
     }
     std::string_view expText = text.substr(ePos + 1);
     if (!expText.empty() && expText.front() == '+') {
@@ -357,10 +377,11 @@ std::string FormatFixed(float x, int n) {
         return NonFiniteText(value);
     }
     const auto decimals = static_cast<std::size_t>(std::max(n, 0));
-    // 149 decimals hold every single exactly.
+    // The exact decimals of the single (at most 149), and at least the n that are shown.
     char buffer[256];
+    const int places = std::max(ExactDecimalPlaces(value), static_cast<int>(decimals)) + 1;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::fixed, 160);
+                                      std::chars_format::fixed, places);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t point = text.find('.');
     std::string digits(text.substr(0, point));
