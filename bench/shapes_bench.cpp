@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shapes/numbers.h"
 #include "shapes/shape_result.h"
 
 namespace {
@@ -32,7 +33,7 @@ void BM_CalculateShape(benchmark::State& state) {
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
         inputs.Text[i] = c.texts[i];
     }
-    inputs.txtN = "2";
+    inputs.txtN = std::string(1, '2');  // not = "2": GCC 12 warns falsely (-Wrestrict)
     inputs.half = c.half;
     quorvel::ShapeResult result;
     quorvel::ResultPanel panel;
@@ -50,3 +51,34 @@ void BM_CalculateShape(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CalculateShape)->DenseRange(0, quorvel::kShapeCount - 1)->ArgName("kind");
+
+namespace {
+
+// The text forms, which a calculation calls about ten times.
+void BM_SingleToText(benchmark::State& state) {
+    float x = 0.38f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(quorvel::SingleToText(x));
+    }
+}
+BENCHMARK(BM_SingleToText);
+
+void BM_FormatFixed(benchmark::State& state) {
+    float x = 193.8f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(quorvel::FormatFixed(x, 2));
+    }
+}
+BENCHMARK(BM_FormatFixed);
+
+void BM_ReadDimension(benchmark::State& state) {
+    const std::string text = "１２．５";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quorvel::ReadDimension(text, 10));
+    }
+}
+BENCHMARK(BM_ReadDimension);
+
+}  // namespace
