@@ -75,6 +75,11 @@ std::optional<int> ParseIndex(std::string_view digits) {
     if (digits.empty() || digits.size() > 2 || (digits.size() > 1 && digits[0] == '0')) {
         return std::nullopt;
     }
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;  // from_chars would take "-0" as 0
+        }
+    }
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) {
