@@ -1,0 +1,15 @@
+#pragma once
+// The areas of the main window's container Picture2, each built in code from the twip layout of
+// the form: the six shape panels in their column order, the result panel "計算値①" and the unit
+// frame "構成単位②" with the report area. Every control is named as in the window model
+// ("Text1(0)", "UnitWeight(3)"); static captions are numbered "Label20(n)" in creation order.
+
+class QWidget;
+
+namespace quorvel::shell {
+
+void BuildShapePanels(QWidget* container, int* captionCounter);
+void BuildResultPanel(QWidget* container, int* captionCounter);
+void BuildUnitFrame(QWidget* container, int* captionCounter);
+
+}  // namespace quorvel::shell

@@ -1,0 +1,168 @@
+#include "shell/form_widgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <limits>
+
+namespace quorvel::shell {
+
+namespace {
+
+constexpr int kCaptionGap = 2;  // pixels between a caption and its box
+
+}  // namespace
+
+QFont DesignFont(const QWidget* widget, double points, bool bold, bool italic) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+CaptionFrame::CaptionFrame(QWidget* parent, const QString& name, const QString& caption,
+                           Twips place, QColor captionColour, double captionPoints)
+    : QFrame(parent), m_caption(caption), m_colour(captionColour) {
+    setObjectName(name);
+    setGeometry(place.toPixels());
+    m_captionFont = DesignFont(this, captionPoints, true);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(m_captionFont);
+    const int lineY = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect border(0, lineY, width() - 2, height() - lineY - 2);
+    // The etched edge: a dark line with a light one just below and right of it.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.translated(1, 1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(border);
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    const int textWidth = metrics.horizontalAdvance(m_caption);
+    const QRect textRect(8, 0, textWidth + 4, metrics.height());
+    painter.fillRect(textRect, palette().color(QPalette::Window));
+    painter.setFont(m_captionFont);
+    painter.setPen(m_colour);
+    painter.drawText(textRect, Qt::AlignCenter, m_caption);
+}
+
+QLabel* Placer::newCaption(const QString& text) {
+    auto* label = new QLabel(text, m_parent);
+    label->setObjectName(QStringLiteral("Label20(%1)").arg((*m_counter)++));
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* Placer::caption(const QString& text, int left, int top) {
+    QLabel* label = newCaption(text);
+    label->move(Px(left), Px(top));
+    return label;
+}
+
+QLabel* Placer::captionBefore(const QString& text, int right, int top, int height) {
+    QLabel* label = newCaption(text);
+    const int y = Px(top) + (Px(height) - label->height()) / 2;
+    label->move(Px(right) - kCaptionGap - label->width(), y);
+    return label;
+}
+
+QLabel* Placer::captionAfter(const QString& text, int left, int top, int height) {
+    QLabel* label = captionOnRow(text, left, top, height);
+    label->move(label->x() + kCaptionGap, label->y());
+    return label;
+}
+
+QLabel* Placer::captionOnRow(const QString& text, int left, int top, int height) {
+    QLabel* label = newCaption(text);
+    const int y = Px(top) + (Px(height) - label->height()) / 2;
+    label->move(Px(left), y);
+    return label;
+}
+
+QLabel* Placer::valueLabel(const QString& name, Twips place, Qt::Alignment alignment) {
+    auto* label = new QLabel(m_parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place.toPixels());
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setMargin(1);
+    SetBackground(label, colours::Light3D());
+    return label;
+}
+
+QLineEdit* Placer::textBox(const QString& name, Twips place, Qt::Alignment alignment) {
+    auto* box = new QLineEdit(m_parent);
+    box->setObjectName(name);
+    box->setGeometry(place.toPixels());
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setTextMargins(0, 0, 0, 0);
+    // The window and its model must always hold the same text, so no cut at 32,767.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QPushButton* Placer::button(const QString& name, const QString& text, Twips place,
+                            QColor background) {
+    auto* button = new QPushButton(text, m_parent);
+    button->setObjectName(name);
+    button->setGeometry(place.toPixels());
+    // Enter on a focused button presses it, as Space does.
+    button->setAutoDefault(true);
+    if (background.isValid()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, background);
+        button->setPalette(palette);
+    }
+    return button;
+}
+
+QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips place) {
+    auto* box = new QCheckBox(text, m_parent);
+    box->setObjectName(name);
+    box->setGeometry(place.toPixels());
+    return box;
+}
+
+QLabel* Placer::picture(const QString& name, const QString& resource, Twips place) {
+    auto* label = new QLabel(m_parent);
+    label->setObjectName(name);
+    label->setPixmap(QPixmap(resource));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (place.width > 0) {
+        label->setGeometry(place.toPixels());
+    } else {
+        label->move(Px(place.left), Px(place.top));
+        label->adjustSize();
+    }
+    return label;
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,110 @@
+#pragma once
+// The building blocks of the main window, laid out as the form was designed: in twips (15 twips
+// make one pixel at 96 dots per inch), with the colours of the design and frames that carry a
+// coloured bold caption in their top edge.
+
+#include <QColor>
+#include <QFrame>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quorvel::shell {
+
+constexpr int Px(int twips) {
+    return (twips + 7) / 15;  // to the nearest pixel; every design value is positive
+}
+
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QRect toPixels() const { return {Px(left), Px(top), Px(width), Px(height)}; }
+};
+
+// The colours of the design (RGB triples) and of the system palette it names.
+namespace colours {
+inline QColor Orange() {
+    return {255, 128, 0};
+}  // shape panel captions
+inline QColor Blue() {
+    return {0, 0, 255};
+}  // result panel and unit frame captions
+inline QColor LightYellow() {
+    return {255, 255, 192};
+}  // piece counts
+inline QColor LightGrey() {
+    return {224, 224, 224};
+}  // the calculate buttons
+inline QColor LightRed() {
+    return {255, 192, 192};
+}  // clear and calculator buttons
+// The 3D dark-shadow colour, for the dim hole inputs and the platform label. Qt's own palette
+// has pure black there, which would not be dimmer than the text, so this is the Windows value.
+inline QColor DarkShadow() {
+    return {64, 64, 64};
+}
+// The 3D light colour behind the value labels (the Windows value, as for the dark shadow).
+inline QColor Light3D() {
+    return {227, 227, 227};
+}
+}  // namespace colours
+
+// A frame with an etched border and an optional caption cut into its top edge, drawn in its own
+// colour and bold font (a QGroupBox's title colour is up to the style).
+class CaptionFrame : public QFrame {
+  public:
+    CaptionFrame(QWidget* parent, const QString& name, const QString& caption, Twips place,
+                 QColor captionColour = Qt::black, double captionPoints = 9);
+    QString caption() const { return m_caption; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString m_caption;
+    QColor m_colour;
+    QFont m_captionFont;
+};
+
+// Widgets placed at twip positions inside `parent`, named for tests and automation.
+class Placer {
+  public:
+    // Static captions are numbered on from `*captionCounter` as "Label20(n)".
+    Placer(QWidget* parent, int* captionCounter) : m_parent(parent), m_counter(captionCounter) {}
+
+    // A static caption whose top-left corner is at (left, top), sized to its text.
+    QLabel* caption(const QString& text, int left, int top);
+    // A static caption ending just before `right`, vertically centred on a row of `height`.
+    QLabel* captionBefore(const QString& text, int right, int top, int height);
+    // A static caption starting just after `left`, vertically centred on a row of `height`.
+    QLabel* captionAfter(const QString& text, int left, int top, int height);
+    // A static caption starting at `left`, vertically centred on a row of `height`.
+    QLabel* captionOnRow(const QString& text, int left, int top, int height);
+    // A value label with a single border and the 3D light background.
+    QLabel* valueLabel(const QString& name, Twips place, Qt::Alignment alignment);
+    QLineEdit* textBox(const QString& name, Twips place, Qt::Alignment alignment);
+    QPushButton* button(const QString& name, const QString& text, Twips place,
+                        QColor background = {});
+    QCheckBox* checkBox(const QString& name, const QString& text, Twips place);
+    // A fixed picture at the top-left of its box; a box of width 0 sizes itself to the picture.
+    QLabel* picture(const QString& name, const QString& resource, Twips place);
+
+  private:
+    QLabel* newCaption(const QString& text);
+
+    QWidget* m_parent;
+    int* m_counter;
+};
+
+// The font of a caption or label: the inherited family at `points`, bold or italic as asked.
+QFont DesignFont(const QWidget* widget, double points, bool bold = false, bool italic = false);
+void SetTextColour(QWidget* widget, QColor colour);
+void SetBackground(QWidget* widget, QColor colour);
+
+}  // namespace quorvel::shell

@@ -1,0 +1,48 @@
+#include "shell/input_keys.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace quorvel::shell {
+
+void InputKeys::watch(QLineEdit* box) {
+    if (!m_selectAll.contains(box) && !m_successors.contains(box)) {
+        box->installEventFilter(this);
+    }
+}
+
+void InputKeys::selectAllOnFocus(QLineEdit* box) {
+    watch(box);
+    m_selectAll.insert(box);
+}
+
+void InputKeys::chain(QLineEdit* box, QWidget* successor) {
+    watch(box);
+    m_successors.insert(box, successor);
+}
+
+bool InputKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_selectAll.contains(watched)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        box->selectAll();
+        // A click that gives the focus places the caret after this event; select again after it.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto successor = m_successors.constFind(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && successor != m_successors.cend()) {
+            // The key is consumed even when the successor cannot take the focus.
+            (*successor)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,32 @@
+#pragma once
+// The keyboard rules of the input boxes: SelectAllText when a box receives the focus, and
+// FocusNextOnEnter, which moves the focus along the Enter-key chain and consumes the key.
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+class QLineEdit;
+class QWidget;
+
+namespace quorvel::shell {
+
+class InputKeys : public QObject {
+  public:
+    explicit InputKeys(QObject* parent) : QObject(parent) {}
+
+    void selectAllOnFocus(QLineEdit* box);
+    // Enter in `box` (Return or keypad Enter, with any modifier) moves the focus to `successor`.
+    void chain(QLineEdit* box, QWidget* successor);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void watch(QLineEdit* box);
+
+    QSet<QObject*> m_selectAll;
+    QHash<QObject*, QWidget*> m_successors;
+};
+
+}  // namespace quorvel::shell

@@ -1,0 +1,412 @@
+#include "shell/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include "composition/composition.h"
+#include "shapes/shape_result.h"
+#include "shell/form_panels.h"
+#include "shell/form_widgets.h"
+#include "shell/input_keys.h"
+#include "shell/message_boxes.h"
+#include "shell/pictures.h"
+#include "shell/window_commands.h"
+#include "shell/window_shortcuts.h"
+
+namespace quorvel::shell {
+
+namespace {
+
+constexpr int kClientWidth = 1016;  // 15240 twips
+constexpr int kClientHeight = 700;  // 10500 twips
+constexpr double kContainerPoints = 9.75;
+constexpr double kBottomBarPoints = 9;
+const char* const kFontFamily = "ＭＳ Ｐゴシック";
+const char* const kSettingsFile = "./Quorvel.INI";
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// PlatformId as the system information reports it: only the Windows families have one.
+int QueryPlatformId() {
+#ifdef Q_OS_WIN
+    return 2;
+#else
+    return 0;
+#endif
+}
+
+// The report area shows LF line ends; the model keeps the report with CR LF.
+QString FromCrLf(const std::string& text) {
+    QString shown = ToQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+std::string ToCrLf(QString text) {
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+}  // namespace
+
+model::MainModel::Clock MainForm::SystemToday() {
+    return [] {
+        const QDate today = QDate::currentDate();
+        return Date{today.year(), today.month(), today.day()};
+    };
+}
+
+MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
+    : QMainWindow(parent), m_model(std::move(today)) {
+    RegisterPictures();
+    createWindow();
+    createActions();
+    createMenus();
+    createPanels();
+    createUnitFrame();
+    createBottomBar();
+    collectControls();
+    createConnections();
+    createKeyboard();
+    refresh();
+    runStartUp();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::createWindow() {
+    setObjectName("MainForm");
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));  // the design caption
+    setWindowIcon(QIcon(QString::fromUtf8(pictures::kWindowIcon)));
+    // A fixed single border: a close box, no minimise or maximise box, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_client = new QWidget(this);
+    m_client->setObjectName("ClientArea");
+    m_client->setFixedSize(kClientWidth, kClientHeight);
+    QFont clientFont(QString::fromUtf8(kFontFamily));
+    clientFont.setPointSizeF(kBottomBarPoints);
+    m_client->setFont(clientFont);
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_picture2 = new QWidget(m_client);
+    m_picture2->setObjectName("Picture2");
+    m_picture2->resize(Px(15012), Px(10212));
+    QFont containerFont(QString::fromUtf8(kFontFamily));
+    containerFont.setPointSizeF(kContainerPoints);
+    m_picture2->setFont(containerFont);
+    // The client area sits at the top-left corner of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().topLeft());
+    }
+}
+
+void MainForm::createActions() {
+    auto make = [this](const char* name, const QString& text, const QKeySequence& shortcut) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    m_actions.save = make("saveMenu", QStringLiteral("計算データー保存(&S)"), Qt::CTRL | Qt::Key_S);
+    m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
+    m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
+    m_actions.manual =
+        make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
+    m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
+}
+
+void MainForm::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    auto add = [bar](const char* name, const QString& title,
+                     std::initializer_list<QAction*> items) {
+        QMenu* menu = bar->addMenu(title);
+        menu->setObjectName(name);
+        menu->addActions(QList<QAction*>(items));
+    };
+    add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator});
+    add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
+}
+
+void MainForm::createPanels() {
+    BuildShapePanels(m_picture2, &m_captionCounter);
+    BuildResultPanel(m_picture2, &m_captionCounter);
+}
+
+void MainForm::createUnitFrame() {
+    BuildUnitFrame(m_picture2, &m_captionCounter);
+}
+
+void MainForm::createBottomBar() {
+    int bottomCounter = 0;  // the bottom bar has no static captions
+    Placer place(m_client, &bottomCounter);
+    QPushButton* calc = place.button("CalcOpen", QStringLiteral("電卓起動(&D)"),
+                                     {0, 10185, 1410, 315}, colours::LightRed());
+    connect(calc, &QPushButton::clicked, this,
+            [this] { runCommand(&WindowCommands::LaunchCalculator); });
+
+    auto* os = new QLabel(QStringLiteral("OS"), m_client);  // the design caption
+    os->setObjectName("LabelOS");
+    os->setGeometry(Twips{6900, 10290, 2835, 225}.toPixels());
+    os->setAlignment(Qt::AlignCenter);
+    os->setFont(DesignFont(os, kBottomBarPoints, false, true));
+    SetTextColour(os, colours::DarkShadow());
+
+    place.picture("Picture4", QString::fromUtf8(pictures::kBanner), {10080, 10260, 0, 0});
+}
+
+void MainForm::collectControls() {
+    for (const model::ControlId& id : model::AllControls()) {
+        const QString name = ToQt(model::ControlName(id));
+        auto* widget = m_picture2->findChild<QWidget*>(name);
+        if (widget == nullptr) {
+            qWarning("MainForm: no widget for control %s", qPrintable(name));
+            continue;
+        }
+        m_controls.push_back({id, widget});
+    }
+}
+
+void MainForm::createConnections() {
+    for (const Control& control : m_controls) {
+        connectControl(control);
+    }
+    connect(m_actions.save, &QAction::triggered, this, [this] { saveCalculationData(); });
+    connect(m_actions.print, &QAction::triggered, this,
+            [this] { runCommand(&WindowCommands::PrintMainWindow); });
+    connect(m_actions.calculator, &QAction::triggered, this,
+            [this] { runCommand(&WindowCommands::LaunchCalculator); });
+    connect(m_actions.manual, &QAction::triggered, this,
+            [this] { runCommand(&WindowCommands::ShowManual); });
+    connect(m_actions.version, &QAction::triggered, this,
+            [this] { runCommand(&WindowCommands::ShowVersion); });
+}
+
+void MainForm::connectControl(const Control& control) {
+    const model::ControlId id = control.id;
+    switch (model::TypeOf(id)) {
+        case model::ControlType::TextBox:
+            connect(static_cast<QLineEdit*>(control.widget), &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) {
+                        react(m_model.EditText(id, text.toStdString()));
+                    });
+            break;
+        case model::ControlType::CheckBox:
+            connect(static_cast<QCheckBox*>(control.widget), &QCheckBox::clicked, this,
+                    [this, id](bool checked) { react(m_model.SetChecked(id, checked)); });
+            break;
+        case model::ControlType::Button:
+            connect(static_cast<QPushButton*>(control.widget), &QPushButton::clicked, this,
+                    [this, id] { react(m_model.Click(id)); });
+            break;
+        case model::ControlType::ComboBox:
+            // `activated`: every choice of the user, also of the entry already selected.
+            connect(static_cast<QComboBox*>(control.widget), &QComboBox::activated, this,
+                    [this](int position) { react(m_model.SelectMaterial(position)); });
+            break;
+        case model::ControlType::ReportArea: {
+            QWidget* widget = control.widget;
+            connect(static_cast<QTextEdit*>(widget), &QTextEdit::textChanged, this,
+                    [this, widget] { reportEdited(widget); });
+            break;
+        }
+        case model::ControlType::Label:
+            break;
+    }
+}
+
+void MainForm::createKeyboard() {
+    m_keys = new InputKeys(this);
+    for (const Control& control : m_controls) {
+        auto* box = qobject_cast<QLineEdit*>(control.widget);
+        if (box == nullptr) {
+            continue;
+        }
+        if (model::SelectsAllOnFocus(control.id)) {
+            m_keys->selectAllOnFocus(box);
+        }
+        if (const auto successor = model::FocusSuccessor(control.id)) {
+            auto* target = m_picture2->findChild<QWidget*>(ToQt(model::ControlName(*successor)));
+            if (target != nullptr) {
+                m_keys->chain(box, target);
+            }
+        }
+    }
+    const QList<QAction*> actions = {m_actions.save, m_actions.print, m_actions.calculator,
+                                     m_actions.manual, m_actions.version};
+    QList<QKeySequence> shortcuts;
+    for (const QAction* action : actions) {
+        shortcuts.append(action->shortcut());
+    }
+    qApp->installEventFilter(new WindowShortcutFilter(this, shortcuts));
+}
+
+void MainForm::runStartUp() {
+    setCaption();
+    createCommands();
+    placeContainer();
+    loadMaterials();
+    selectFirstInput();
+    showPlatform();
+}
+
+void MainForm::setCaption() {
+    setWindowTitle(ToQt(model::WindowCaption()));
+}
+
+void MainForm::createCommands() {
+    m_commands = std::make_unique<WindowCommands>(this, m_picture2);
+}
+
+void MainForm::placeContainer() {
+    m_picture2->move(0, 0);
+}
+
+void MainForm::loadMaterials() {
+    m_model.LoadMaterials(ProfileFile::Load(kSettingsFile));
+    auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
+    if (list != nullptr) {
+        // Filled without signals: the model has already made the first selection and re-totalled.
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& entry : m_model.Materials()) {
+            list->addItem(ToQt(entry));
+        }
+    }
+    refresh();
+}
+
+void MainForm::selectFirstInput() {
+    auto* first =
+        m_picture2->findChild<QLineEdit*>(ToQt(model::ControlName({model::Control::Text1, 0})));
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
+}
+
+void MainForm::showPlatform() {
+    if (auto* label = m_client->findChild<QLabel*>("LabelOS")) {
+        label->setText(ToQt(model::PlatformLabel(QueryPlatformId())));
+    }
+}
+
+void MainForm::react(const model::Reaction& reaction) {
+    refresh();
+    if (reaction.message) {
+        ShowMessage(this, *reaction.message);
+    }
+}
+
+void MainForm::refresh() {
+    m_refreshing = true;
+    for (const Control& control : m_controls) {
+        refreshControl(control);
+    }
+    m_refreshing = false;
+}
+
+void MainForm::refreshControl(const Control& control) {
+    const model::ControlType type = model::TypeOf(control.id);
+    if (type == model::ControlType::Button) {
+        return;
+    }
+    if (type == model::ControlType::ReportArea) {
+        refreshReport(control.widget);
+        return;
+    }
+    if (type == model::ControlType::CheckBox) {
+        static_cast<QCheckBox*>(control.widget)->setChecked(m_model.Checked(control.id));
+        return;
+    }
+    if (type == model::ControlType::ComboBox) {
+        auto* list = static_cast<QComboBox*>(control.widget);
+        if (list->currentIndex() != m_model.SelectedMaterial()) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(m_model.SelectedMaterial());
+        }
+        return;
+    }
+    const QString text = ToQt(m_model.Text(control.id).value_or(std::string()));
+    if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
+        if (box->text() != text) {
+            box->setText(text);  // setText raises no textEdited
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+        if (label->text() != text) {
+            label->setText(text);
+        }
+    }
+}
+
+void MainForm::refreshReport(QWidget* widget) {
+    if (m_shownReport == m_model.ReportRevision()) {
+        return;  // keep what the user typed since the last run
+    }
+    auto* report = static_cast<QTextEdit*>(widget);
+    const QSignalBlocker quiet(report);
+    report->setPlainText(FromCrLf(m_model.ReportText()));
+    m_shownReport = m_model.ReportRevision();
+}
+
+void MainForm::reportEdited(QWidget* widget) {
+    if (m_refreshing) {
+        return;
+    }
+    m_model.EditReport(ToCrLf(static_cast<QTextEdit*>(widget)->toPlainText()));
+}
+
+void MainForm::saveCalculationData() {
+    QFileDialog dialog(this);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("テキスト形式（*.txt） (*.txt)"));
+    dialog.selectFile(ToQt(m_model.DefaultSaveName()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;  // cancelled: nothing written, nothing shown
+    }
+    const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
+    if (const auto warning = m_model.SaveReport(path.toStdString())) {
+        ShowWarning(this, *warning);
+    }
+}
+
+void MainForm::runCommand(void (WindowCommands::*command)()) {
+    if (m_commands) {
+        (m_commands.get()->*command)();
+    }
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this) {
+            window->close();
+        }
+    }
+    m_commands.reset();  // discards the hidden manual window
+    event->accept();
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,95 @@
+#pragma once
+// MainForm: the application's start-up window and its only working window. It holds the six
+// shape panels, the result panel "計算値①", the unit frame "構成単位②", the report area, the
+// bottom bar and the menu bar, all built in code at the positions of the form's design.
+//
+// The window holds no rule of its own. Every user event goes to the window model
+// (shell/model/main_model.h); afterwards every widget is refreshed from the model's texts, and
+// a message the model asks for is shown. The commands that open other windows or reach the
+// platform (printing, manual, version, calculator) go to WindowCommands.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "shell/model/main_model.h"
+
+class QAction;
+class QCloseEvent;
+
+namespace quorvel::shell {
+
+class InputKeys;
+class WindowCommands;
+
+class MainForm : public QMainWindow {
+  public:
+    // `today` is the clock of the reports and of the save dialog's default name.
+    explicit MainForm(model::MainModel::Clock today = SystemToday(), QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    const model::MainModel& windowModel() const { return m_model; }
+    static model::MainModel::Clock SystemToday();
+
+  protected:
+    // Shutdown: every other window of the application is closed and discarded with this one.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct Control {
+        model::ControlId id;
+        QWidget* widget;
+    };
+    struct Actions {
+        QAction* save = nullptr;
+        QAction* print = nullptr;
+        QAction* calculator = nullptr;
+        QAction* manual = nullptr;
+        QAction* version = nullptr;
+    };
+
+    // Building, in this order.
+    void createWindow();
+    void createActions();
+    void createMenus();
+    void createPanels();
+    void createUnitFrame();
+    void createBottomBar();
+    void collectControls();
+    void createConnections();
+    void createKeyboard();
+
+    // The start-up sequence, in this order.
+    void runStartUp();
+    void setCaption();
+    void createCommands();
+    void placeContainer();
+    void loadMaterials();
+    void selectFirstInput();
+    void showPlatform();
+
+    // Events and the refresh that follows each of them.
+    void connectControl(const Control& control);
+    void react(const model::Reaction& reaction);
+    void refresh();
+    void refreshControl(const Control& control);
+    void refreshReport(QWidget* widget);
+    void reportEdited(QWidget* widget);
+    void saveCalculationData();
+    void runCommand(void (WindowCommands::*command)());
+
+    model::MainModel m_model;
+    std::unique_ptr<WindowCommands> m_commands;
+    QWidget* m_client = nullptr;    // the 1016 x 700 client area
+    QWidget* m_picture2 = nullptr;  // the container of the panels
+    Actions m_actions;
+    InputKeys* m_keys = nullptr;
+    std::vector<Control> m_controls;  // in the model's AllControls order
+    std::optional<std::uint64_t> m_shownReport;
+    bool m_refreshing = false;
+    int m_captionCounter = 0;
+};
+
+}  // namespace quorvel::shell

@@ -1,0 +1,28 @@
+#include "shell/message_boxes.h"
+
+#include <QMessageBox>
+
+#include "shapes/shape_result.h"
+
+namespace quorvel::shell {
+
+namespace {
+
+void Show(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const std::string& text) {
+    Show(parent, QMessageBox::NoIcon, text);
+}
+
+void ShowWarning(QWidget* parent, const std::string& text) {
+    Show(parent, QMessageBox::Warning, text);
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,277 @@
+// The main window after start-up: caption, platform label, first input, materials and report,
+// the fixed geometry, the names of all controls, the panels and their pictures, and shutdown.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "shell/form_widgets.h"
+#include "shell/model/main_model.h"
+#include "shell/pictures.h"
+#include "shell/tests/window_fixture.h"
+
+using namespace quorvel;
+using namespace quorvel::shell;
+using namespace quorvel::shell::testing;
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { m_form = ShowMainForm(); }
+    void cleanup() {
+        m_form.reset();
+        const QStringList problems = m_modals.takeProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void captionAndPlatformAfterStartUp() {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel（簡易版） Ver.1.2"));
+        QCOMPARE(Find<QLabel>(m_form.get(), "LabelOS")->text(), QStringLiteral("OS:不明"));
+    }
+
+    void firstInputHasFocusWithItsTextSelected() {
+        auto* first = Find<QLineEdit>(m_form.get(), "Text1(0)");
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(first->selectedText(), QStringLiteral("0"));
+    }
+
+    // The tests' Quorvel.INI lists three materials; the first is selected and its re-total,
+    // the only one of the start-up, wrote the report.
+    void materialsAndFirstReportAfterStartUp() {
+        auto* list = Find<QComboBox>(m_form.get(), "MatCombo");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(list->currentText(), QStringLiteral("FC250 ねずみ鋳鉄_7.3"));
+        QVERIFY(!list->isEditable());
+        QCOMPARE(m_form->windowModel().ReportRevision(), std::uint64_t{1});
+        const QString report = Find<QTextEdit>(m_form.get(), "RichTextBox1")->toPlainText();
+        QVERIFY2(report.startsWith(QStringLiteral("[構成]\n unit 1: (), Mc=,  0kg\n")),
+                 qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("\n FC250 ねずみ鋳鉄_7.3g/cm3\n")));
+        QVERIFY(!report.contains(QLatin1Char('\r')));
+        QCOMPARE(Find<QLineEdit>(m_form.get(), "UnitWeight(0)")->text(), QStringLiteral(" 0"));
+    }
+
+    void fixedClientAreaAtTopLeft() {
+        QCOMPARE(m_form->centralWidget()->size(), QSize(1016, 700));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        auto* container = Find<QWidget>(m_form.get(), "Picture2");
+        QCOMPARE(container->geometry(), QRect(0, 0, 1001, 681));
+        QCOMPARE(container->font().pointSizeF(), 9.75);
+        QCOMPARE(container->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QVERIFY(!m_form->windowIcon().isNull());
+    }
+
+    // Every control of the window model has a widget of its kind under its own name.
+    void everyModelControlHasItsWidget() {
+        for (const model::ControlId& id : model::AllControls()) {
+            const QString name = QString::fromStdString(model::ControlName(id));
+            QWidget* widget = Find<QWidget>(m_form.get(), name);
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            bool kindMatches = false;
+            switch (model::TypeOf(id)) {
+                case model::ControlType::TextBox:
+                    kindMatches = qobject_cast<QLineEdit*>(widget) != nullptr;
+                    break;
+                case model::ControlType::Label:
+                    kindMatches = qobject_cast<QLabel*>(widget) != nullptr;
+                    break;
+                case model::ControlType::CheckBox:
+                    kindMatches = qobject_cast<QCheckBox*>(widget) != nullptr;
+                    break;
+                case model::ControlType::Button:
+                    kindMatches = qobject_cast<QPushButton*>(widget) != nullptr;
+                    break;
+                case model::ControlType::ComboBox:
+                    kindMatches = qobject_cast<QComboBox*>(widget) != nullptr;
+                    break;
+                case model::ControlType::ReportArea:
+                    kindMatches = qobject_cast<QTextEdit*>(widget) != nullptr;
+                    break;
+            }
+            QVERIFY2(kindMatches, qPrintable(name));
+            // The widget shows the model's initial text.
+            if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+                QCOMPARE(box->text(), QString::fromStdString(*m_form->windowModel().Text(id)));
+                QVERIFY(box->maxLength() > 100000);
+            }
+        }
+    }
+
+    // The panels stand in one column in this order; the prism (index 5) is fourth.
+    void shapePanelsInColumnOrder() {
+        const QStringList frames = {"Frame13", "Frame14", "Frame15", "Frame4", "Frame1", "Frame16"};
+        const QStringList captions = {"直方体", "円筒・円柱", "円錐・円錐台",
+                                      "三角柱", "球",         "十字リブ"};
+        const QStringList firstBoxes = {"Text1(0)", "Text1(1)", "Text1(2)",
+                                        "Text1(5)", "Text1(3)", "Text1(4)"};
+        int lastTop = -1;
+        for (int i = 0; i < frames.size(); ++i) {
+            auto* frame = Find<CaptionFrame>(m_form.get(), frames[i]);
+            QVERIFY2(frame != nullptr, qPrintable(frames[i]));
+            QCOMPARE(frame->caption(), captions[i]);
+            QCOMPARE(frame->x(), 8);
+            QVERIFY(frame->y() > lastTop);
+            lastTop = frame->y();
+            QVERIFY2(frame->isAncestorOf(Find<QWidget>(m_form.get(), firstBoxes[i])),
+                     qPrintable(firstBoxes[i]));
+        }
+        QCOMPARE(Find<CaptionFrame>(m_form.get(), "Frame2")->caption(), QStringLiteral("計算値①"));
+        QCOMPARE(Find<CaptionFrame>(m_form.get(), "Frame3")->caption(),
+                 QStringLiteral("構成単位②"));
+    }
+
+    void captionsBesideTheirBoxes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("dim");
+        QTest::newRow("box L") << "Text1(0)"
+                               << "L="
+                               << "mm" << false;
+        QTest::newRow("box T") << "Text3(0)"
+                               << "T="
+                               << "mm（厚み）" << false;
+        QTest::newRow("box hole") << "Text4(0)"
+                                  << "穴径φ="
+                                  << "mm" << true;
+        QTest::newRow("box hole length") << "Text5(0)"
+                                         << "長さ L,W,T?="
+                                         << "mm" << true;
+        QTest::newRow("tube count") << "txtN(1)"
+                                    << ""
+                                    << "ヶ" << false;
+        QTest::newRow("tube length") << "Text3(1)"
+                                     << "高さ ｌ="
+                                     << "mm" << false;
+        QTest::newRow("cone hole") << "Text4(2)"
+                                   << "穴径φ="
+                                   << "mm" << false;
+        QTest::newRow("sphere") << "Text1(3)"
+                                << "径φ"
+                                << "mm" << false;
+        QTest::newRow("rib plate 1") << "Text2(4)"
+                                     << "×②"
+                                     << "mm" << false;
+        QTest::newRow("rib length") << "Text5(4)"
+                                    << "⑤長さ ｌ="
+                                    << "mm" << false;
+        QTest::newRow("prism base") << "Text1(5)"
+                                    << "底辺"
+                                    << "" << false;
+        QTest::newRow("prism hole") << "Text4(5)"
+                                    << "穴径φ="
+                                    << "" << true;
+    }
+
+    // Captions stand left of their box and unit marks right of it, on the same line; the
+    // optional hole inputs are dim.
+    void captionsBesideTheirBoxes() {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, dim);
+        auto* edit = Find<QLineEdit>(m_form.get(), box);
+        QString left;
+        QString right;
+        for (QLabel* label :
+             edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!label->objectName().startsWith(QStringLiteral("Label20("))) {
+                continue;
+            }
+            const QRect area = label->geometry();
+            if (area.bottom() < edit->y() || area.top() > edit->geometry().bottom()) {
+                continue;
+            }
+            if (area.right() < edit->x() && edit->x() - area.right() <= 4) {
+                left = label->text();
+                QCOMPARE(label->palette().color(QPalette::WindowText) == colours::DarkShadow(),
+                         dim);
+            }
+            if (area.left() > edit->geometry().right() &&
+                area.left() - edit->geometry().right() <= 4) {
+                right = label->text();
+            }
+        }
+        QCOMPARE(left, before);
+        QCOMPARE(right, after);
+        QCOMPARE(edit->palette().color(QPalette::Text) == colours::DarkShadow(), dim);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    void everyPictureLoads_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("box") << pictures::kBox << QSize(52, 52);
+        QTest::newRow("tube") << pictures::kTubeCylinder << QSize(52, 52);
+        QTest::newRow("cone") << pictures::kCone << QSize(52, 52);
+        QTest::newRow("sphere") << pictures::kSphere << QSize(52, 52);
+        QTest::newRow("prism") << pictures::kPrism << QSize(52, 52);
+        QTest::newRow("cross rib") << pictures::kCrossRib << QSize(100, 100);
+        QTest::newRow("icon") << pictures::kWindowIcon << QSize(32, 32);
+        QTest::newRow("banner") << pictures::kBanner << QSize(320, 12);
+        QTest::newRow("about") << pictures::kAbout << QSize(64, 64);
+    }
+
+    void everyPictureLoads() {
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        const QImage image(resource);
+        QVERIFY2(!image.isNull(), qPrintable(resource));
+        QCOMPARE(image.size(), size);
+        // Drawn, not blank: more than one colour.
+        const QRgb first = image.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < image.height() && !varied; ++y) {
+            for (int x = 0; x < image.width() && !varied; ++x) {
+                varied = image.pixel(x, y) != first;
+            }
+        }
+        QVERIFY(varied);
+    }
+
+    void pictureBoxesShowTheirPictures_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Picture1(0)", "Picture1(1)", "Picture1(2)", "Picture1(3)",
+                                 "Picture1(4)", "Picture5", "Picture4"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void pictureBoxesShowTheirPictures() {
+        QFETCH(QString, name);
+        auto* picture = Find<QLabel>(m_form.get(), name);
+        QVERIFY(picture != nullptr);
+        QVERIFY(!picture->pixmap().isNull());
+    }
+
+    // Closing the main window closes every other window, the hidden manual window included.
+    void shutdownClosesEveryWindow() {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another window"));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(m_form->close());
+        QVERIFY(!other.isVisible());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(window->objectName() != QStringLiteral("HelpForm"),
+                     "the manual window outlived the main window");
+        }
+    }
+
+  private:
+    ModalWatcher m_modals;
+    std::unique_ptr<MainForm> m_form;
+};
+
+QUORVEL_WINDOW_TEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
