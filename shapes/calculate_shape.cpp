@@ -35,10 +35,8 @@ CalculateOutcome CalculateShape(ShapeKind kind, const ShapeInputs& inputs, Shape
 }
 
 void ShowShapeResult(const ShapeResult& result, ResultPanel& panel) {
-    panel.Label0 = FormatFixed(result.F, 1);
-    if (result.F == 0) {
-        panel.Label0 = "?";
-    }
+    // F is 0 when the shape has none (or none was computed yet): "?" replaces the number.
+    panel.Label0 = result.F == 0 ? std::string(1, '?') : FormatFixed(result.F, 1);
     panel.Label1 = SingleToText(result.V);
     panel.Label2 = SingleToText(result.S);
     panel.Label3 = FormatFixed(result.Mc, 2);
