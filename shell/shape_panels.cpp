@@ -31,7 +31,7 @@ constexpr int kCheckHeight = 255;
 
 enum class Inner { Panel, Frame17, Frame18 };  // where an input box of the cross rib sits
 
-struct InputSpec {
+struct InputLayout {
     Control control;
     int left;
     int top;
@@ -42,7 +42,7 @@ struct InputSpec {
     Inner inner = Inner::Panel;
 };
 
-struct CheckSpec {
+struct CheckLayout {
     int index;  // chkHan(0) on the tube panel, chkHan(1) on the sphere panel
     const char* caption;
     int left;
@@ -50,14 +50,14 @@ struct CheckSpec {
 };
 
 // A free caption: a note or a column heading. `beforeCheck` places it left of the check box.
-struct NoteSpec {
+struct NoteLayout {
     const char* text;
     int left;
     int top;
     bool beforeCheck = false;
 };
 
-struct PictureSpec {
+struct PictureLayout {
     const char* name;
     const char* resource;
     int left;
@@ -65,24 +65,24 @@ struct PictureSpec {
     int size;
 };
 
-struct PanelSpec {
+struct PanelLayout {
     ShapeKind kind;
     const char* frame;
     const char* caption;
     int top;
     int height;
     int width;
-    PictureSpec picture;
-    std::vector<InputSpec> inputs;
-    std::optional<CheckSpec> check;
-    std::vector<NoteSpec> notes;
+    PictureLayout picture;
+    std::vector<InputLayout> inputs;
+    std::optional<CheckLayout> check;
+    std::vector<NoteLayout> notes;
     int enterTop;
     int enterHeight;
 };
 
 // Top to bottom as the panels stand; the prism (index 5) stands fourth.
-const std::vector<PanelSpec>& Panels() {
-    static const std::vector<PanelSpec> panels = {
+const std::vector<PanelLayout>& Panels() {
+    static const std::vector<PanelLayout> panels = {
         {ShapeKind::Box,
          "Frame13",
          "直方体",
@@ -111,7 +111,7 @@ const std::vector<PanelSpec>& Panels() {
           {Control::Text2, 1815, 480, kBoxWidth, "外径φ", "mm"},
           {Control::Text3, 1815, 780, kBoxWidth, "高さ ｌ=", "mm"},
           {Control::txtN, 3360, 780, kCountWidth, nullptr, "ヶ"}},
-         CheckSpec{0, "半丸", 3375, 345},
+         CheckLayout{0, "半丸", 3375, 345},
          {},
          240,
          1152},
@@ -156,7 +156,7 @@ const std::vector<PanelSpec>& Panels() {
          {"Picture1(3)", pictures::kSphere, 72, 216, 840},
          {{Control::Text1, 1875, 420, kBoxWidth, "径φ", "mm"},
           {Control::txtN, 3390, 705, kCountWidth, nullptr, "ヶ"}},
-         CheckSpec{1, "半球", 3375, 225},
+         CheckLayout{1, "半球", 3375, 225},
          {{"端面で接している", 3375, 225, true}},
          240,
          612},
@@ -190,60 +190,62 @@ void Dim(QWidget* widget) {
     SetTextColour(widget, colours::DarkShadow());
 }
 
-void AddInput(const InputSpec& spec, int index, QWidget* host, int* counter) {
+void AddInput(const InputLayout& layout, int index, QWidget* host, int* counter) {
     Placer place(host, counter);
-    const bool count = spec.control == Control::txtN;
-    QLineEdit* box = place.textBox(Name(spec.control, index),
-                                   {spec.left, spec.top, spec.width, kBoxHeight}, Qt::AlignRight);
+    const bool count = layout.control == Control::txtN;
+    QLineEdit* box =
+        place.textBox(Name(layout.control, index),
+                      {layout.left, layout.top, layout.width, kBoxHeight}, Qt::AlignRight);
     if (count) {
         SetBackground(box, colours::LightYellow());
     }
-    if (spec.before != nullptr) {
-        QLabel* label =
-            place.captionBefore(QString::fromUtf8(spec.before), spec.left, spec.top, kBoxHeight);
-        if (spec.dim) {
+    if (layout.before != nullptr) {
+        QLabel* label = place.captionBefore(QString::fromUtf8(layout.before), layout.left,
+                                            layout.top, kBoxHeight);
+        if (layout.dim) {
             Dim(label);
         }
     }
-    if (spec.after != nullptr) {
-        QLabel* label = place.captionAfter(QString::fromUtf8(spec.after), spec.left + spec.width,
-                                           spec.top, kBoxHeight);
-        if (spec.dim) {
+    if (layout.after != nullptr) {
+        QLabel* label = place.captionAfter(QString::fromUtf8(layout.after),
+                                           layout.left + layout.width, layout.top, kBoxHeight);
+        if (layout.dim) {
             Dim(label);
         }
     }
-    if (spec.dim) {
+    if (layout.dim) {
         Dim(box);
     }
 }
 
-void BuildPanel(const PanelSpec& spec, QWidget* container, int* counter) {
-    auto* frame =
-        new CaptionFrame(container, QString::fromUtf8(spec.frame), QString::fromUtf8(spec.caption),
-                         {kPanelLeft, spec.top, spec.width, spec.height}, colours::Orange());
-    const int index = static_cast<int>(spec.kind);
+void BuildPanel(const PanelLayout& layout, QWidget* container, int* counter) {
+    auto* frame = new CaptionFrame(
+        container, QString::fromUtf8(layout.frame), QString::fromUtf8(layout.caption),
+        {kPanelLeft, layout.top, layout.width, layout.height}, colours::Orange());
+    const int index = static_cast<int>(layout.kind);
     Placer place(frame, counter);
-    place.picture(QString::fromUtf8(spec.picture.name), QString::fromUtf8(spec.picture.resource),
-                  {spec.picture.left, spec.picture.top, spec.picture.size, spec.picture.size});
+    place.picture(
+        QString::fromUtf8(layout.picture.name), QString::fromUtf8(layout.picture.resource),
+        {layout.picture.left, layout.picture.top, layout.picture.size, layout.picture.size});
 
     QWidget* frame17 = nullptr;
     QWidget* frame18 = nullptr;
-    if (spec.kind == ShapeKind::CrossRib) {
+    if (layout.kind == ShapeKind::CrossRib) {
         frame17 = new CaptionFrame(frame, "Frame17", {}, {2160, 312, 2355, 495});
         frame18 = new CaptionFrame(frame, "Frame18", {}, {2160, 816, 2355, 495});
     }
-    for (const InputSpec& input : spec.inputs) {
+    for (const InputLayout& input : layout.inputs) {
         QWidget* host = input.inner == Inner::Frame17   ? frame17
                         : input.inner == Inner::Frame18 ? frame18
                                                         : frame;
         AddInput(input, index, host, counter);
     }
-    if (spec.check) {
-        place.checkBox(Name(Control::chkHan, spec.check->index),
-                       QString::fromUtf8(spec.check->caption),
-                       {spec.check->left, spec.check->top, kCheckWidth, kCheckHeight});
+    if (layout.check) {
+        place.checkBox(Name(Control::chkHan, layout.check->index),
+                       QString::fromUtf8(layout.check->caption),
+                       {layout.check->left, layout.check->top, kCheckWidth, kCheckHeight});
     }
-    for (const NoteSpec& note : spec.notes) {
+    for (const NoteLayout& note : layout.notes) {
         const QString text = QString::fromUtf8(note.text);
         if (note.beforeCheck) {
             place.captionBefore(text, note.left, note.top, kCheckHeight);
@@ -251,16 +253,16 @@ void BuildPanel(const PanelSpec& spec, QWidget* container, int* counter) {
             place.caption(text, note.left, note.top);
         }
     }
-    QPushButton* enter = place.button(Name(Control::enter, index), QStringLiteral("enter"),
-                                      {kEnterLeft, spec.enterTop, kEnterWidth, spec.enterHeight},
-                                      colours::LightGrey());
+    QPushButton* enter = place.button(
+        Name(Control::enter, index), QStringLiteral("enter"),
+        {kEnterLeft, layout.enterTop, kEnterWidth, layout.enterHeight}, colours::LightGrey());
     enter->setFocusPolicy(Qt::StrongFocus);
 }
 
 }  // namespace
 
 void BuildShapePanels(QWidget* container, int* captionCounter) {
-    for (const PanelSpec& panel : Panels()) {
+    for (const PanelLayout& panel : Panels()) {
         BuildPanel(panel, container, captionCounter);
     }
 }
