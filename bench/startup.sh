@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of build/quorvel beside a bare Qt 6 QMainWindow (the floor).
+# Start-up time and peak memory of build/quorvel beside a bare Qt 6 QMainWindow (the floor), and
+# beside the same window with one line of Japanese text (the floor of a window that shows text).
 #
 #   bash bench/startup.sh [RUNS]        (RUNS >= 20, default 20; BUILD=folder, default build)
 #
@@ -10,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build="${BUILD:-build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 runs="${1:-20}"
 if [ "$runs" -lt 20 ]; then
     echo "startup.sh: at least 20 runs" >&2
@@ -44,29 +46,34 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 measure() {  # program -> appends "ms kb" to $work/<name>
     local name=$1; shift
-    "$root/$build/bench/map_wait" "$@" | sed -n 's/^startup_ms=\([0-9.]*\) vmhwm_kb=\([0-9]*\)$/\1 \2/p' >>"$work/$name"
+    "$build/bench/map_wait" "$@" | sed -n 's/^startup_ms=\([0-9.]*\) vmhwm_kb=\([0-9]*\)$/\1 \2/p' >>"$work/$name"
 }
 
 # The application runs where the sample Quorvel.INI is, as scripts/run.sh starts it.
-measure warm "$root/$build/bench/bare_window" >/dev/null
-measure warm "$root/$build/quorvel" >/dev/null
+measure warm "$build/bench/bare_window" >/dev/null
+measure warm "$build/bench/bare_window" --text >/dev/null
+measure warm "$build/quorvel" >/dev/null
 for _ in $(seq "$runs"); do
-    measure floor "$root/$build/bench/bare_window"
-    measure quorvel "$root/$build/quorvel"
+    measure floor "$build/bench/bare_window"
+    measure text "$build/bench/bare_window" --text
+    measure quorvel "$build/quorvel"
 done
 
 median() {  # column file
     sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
         if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-for name in floor quorvel; do
+for name in floor text quorvel; do
     n=$(wc -l <"$work/$name")
     [ "$n" -eq "$runs" ] || { echo "startup.sh: only $n of $runs runs of $name succeeded" >&2; exit 1; }
 done
 f_ms=$(median 1 "$work/floor");   f_kb=$(median 2 "$work/floor")
+t_ms=$(median 1 "$work/text");    t_kb=$(median 2 "$work/text")
 q_ms=$(median 1 "$work/quorvel"); q_kb=$(median 2 "$work/quorvel")
 printf '%-22s %12s %14s\n' "($runs runs, median)" "exec->map ms" "VmHWM kB"
 printf '%-22s %12s %14s\n' "bare QMainWindow" "$f_ms" "$f_kb"
+printf '%-22s %12s %14s\n' "bare + Japanese text" "$t_ms" "$t_kb"
 printf '%-22s %12s %14s\n' "quorvel" "$q_ms" "$q_kb"
-awk -v a="$q_ms" -v b="$f_ms" -v c="$q_kb" -v d="$f_kb" 'BEGIN {
-    printf "%-22s %12.2f %14.2f   (target <= 1.30)\n", "ratio", a / b, c / d }'
+awk -v a="$q_ms" -v b="$f_ms" -v c="$q_kb" -v d="$f_kb" -v e="$t_ms" -v f="$t_kb" 'BEGIN {
+    printf "%-22s %12.2f %14.2f   (target <= 1.30)\n", "quorvel / bare", a / b, c / d
+    printf "%-22s %12.2f %14.2f\n", "quorvel / text floor", a / e, c / f }'
