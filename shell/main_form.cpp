@@ -276,7 +276,8 @@ void MainForm::setCaption() {
 }
 
 void MainForm::createCommands() {
-    m_commands = std::make_unique<WindowCommands>(this, m_picture2);
+    // The printed image is the whole client area: the panels in Picture2 and the bottom bar.
+    m_commands = std::make_unique<WindowCommands>(this, m_client);
 }
 
 void MainForm::placeContainer() {
