@@ -20,8 +20,12 @@ quorvel_commands_test(print_no_printer_test)
 add_test(NAME commands.select_printer COMMAND select_printer_test)
 add_test(NAME commands.manual_window COMMAND manual_window_test)
 add_test(NAME commands.version_calculator COMMAND version_calculator_test)
-set_tests_properties(commands.select_printer commands.manual_window commands.version_calculator
+set_tests_properties(commands.select_printer commands.version_calculator
   PROPERTIES ENVIRONMENT "${commands_env}")
+# The manual prints into a PDF file. Its print dialog must not offer a CUPS queue: were the
+# print server of the printing tests up meanwhile, accepting the dialog would send the job there.
+set_tests_properties(commands.manual_window PROPERTIES
+  ENVIRONMENT "${commands_env};CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
 
 # Printing on a real CUPS server that the fixture starts and stops. When it cannot start, the
 # printing tests report SKIP with the reason, which CTest counts as skipped.
