@@ -114,6 +114,10 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, std::stri
     if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         return ReasonOf(EISDIR);
     }
+    // The rename would replace a named pipe, a socket or a device node with a plain file.
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return "同じ名前の特殊ファイルがあります。";
+    }
     const std::string folder = FolderOf(target);
     std::string name = folder + "/.quorvel-save-XXXXXX";
     std::vector<char> tempName(name.begin(), name.end());
