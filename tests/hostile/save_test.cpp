@@ -92,6 +92,18 @@ TEST(SaveTest, OntoAFolderLeavesTheFolderAndItsFiles) {
     EXPECT_EQ(ListFolder(dir.Path()), "Data_240229\n");
 }
 
+TEST(SaveTest, OntoAPipeLeavesThePipe) {
+    // A rename would replace a named pipe (or a device node) with a plain file.
+    TempDir dir;
+    const std::string path = dir.File("Data_240229");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    ExpectWarningFor(WithReport(0).SaveReport(path), path);
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(ListFolder(dir.Path()), "Data_240229\n");
+}
+
 TEST(SaveTest, AnEmptyNameIsRefused) {
     const auto warning = WithReport(0).SaveReport("");
     ASSERT_TRUE(warning.has_value());
