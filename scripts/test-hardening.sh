@@ -17,6 +17,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 step() { printf '\n== %s\n' "$*"; }
+# Every step runs; the script fails at the end when any of them failed.
+failures=()
 
 # Leak detection stays on; only the named third-party leaks are suppressed.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:detect_stack_use_after_return=1"
@@ -27,7 +29,8 @@ step "1. ASan + UBSan build ($asan_build), whole suite"
 cmake -S . -B "$asan_build" -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF \
     "${launcher[@]}" >/dev/null
 cmake --build "$asan_build" -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_build" --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_build" --output-on-failure -j "$jobs" ||
+    failures+=("the sanitizer build's tests")
 
 step "2. Qt-free tests under LC_ALL=de_DE.UTF-8"
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
@@ -36,7 +39,8 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
 fi
 for dir in shapes composition shell/model batch tests; do
     if [ -f "$build/$dir/CTestTestfile.cmake" ]; then
-        LC_ALL=de_DE.UTF-8 ctest --test-dir "$build/$dir" --output-on-failure -j "$jobs"
+        LC_ALL=de_DE.UTF-8 ctest --test-dir "$build/$dir" --output-on-failure -j "$jobs" ||
+            failures+=("$dir tests under de_DE.UTF-8")
     fi
 done
 
@@ -64,15 +68,19 @@ for name in "${targets[@]}"; do
         "$scratch" "$seeds" >"$fuzz_build/$name.log" 2>&1 &
     pids+=($!)
 done
-failed=0
 for i in "${!targets[@]}"; do
     if wait "${pids[$i]}"; then
         echo "${targets[$i]}: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$fuzz_build/${targets[$i]}.log")"
     else
-        failed=1
+        failures+=("${targets[$i]}")
         echo "${targets[$i]}: FAILED, see $fuzz_build/${targets[$i]}.log" >&2
         tail -40 "$fuzz_build/${targets[$i]}.log" >&2
     fi
 done
-[ "$failed" -eq 0 ] || exit 1
+if [ ${#failures[@]} -gt 0 ]; then
+    printf '\n== hardening checks FAILED:'
+    printf ' [%s]' "${failures[@]}"
+    printf '\n'
+    exit 1
+fi
 step "hardening checks passed"
