@@ -1,6 +1,7 @@
 #include "shapes/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -163,12 +164,8 @@ int ExactDecimalPlaces(double x) {
     }
     int binaryExponent = 0;
     const double fraction = std::frexp(std::fabs(x), &binaryExponent);  // [0.5, 1) * 2^e
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int unitExponent = binaryExponent - 53;
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++unitExponent;
-    }
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int unitExponent = binaryExponent - 53 + std::countr_zero(mantissa);
     return unitExponent < 0 ? -unitExponent : 0;
 }
 
