@@ -1,8 +1,10 @@
 #include "shell/tests/window_fixture.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 
 namespace quorvel::shell::testing {
 
@@ -51,20 +53,45 @@ QStringList ModalWatcher::takeProblems() {
     return problems;
 }
 
+bool ModalWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        // Closed or hidden: shown again later, it is a modal of its own again.
+        m_taken.removeAll(static_cast<QWidget*>(watched));
+        watched->removeEventFilter(this);
+    }
+    return false;
+}
+
+bool ModalWatcher::isTaken(const QWidget* modal) {
+    m_taken.removeIf([](const QPointer<QWidget>& taken) { return taken.isNull(); });
+    return std::any_of(m_taken.cbegin(), m_taken.cend(),
+                       [modal](const QPointer<QWidget>& taken) { return taken == modal; });
+}
+
 void ModalWatcher::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
         return;
     }
-    if (modal == m_handled) {
-        // Its handler ran but it is still open.
+    if (isTaken(modal)) {
+        // Its handler runs or ran, but it is on top and still open.
+        if (modal != m_top) {
+            m_top = modal;
+            m_ticksOpen = 0;
+        }
         if (++m_ticksOpen > kTicksBeforeGivingUp) {
             m_problems << QStringLiteral("left open: ") + Describe(modal);
             CloseModal(modal);
         }
         return;
     }
-    m_handled = modal;
+    take(modal);
+}
+
+void ModalWatcher::take(QWidget* modal) {
+    m_taken.append(modal);
+    modal->installEventFilter(this);
+    m_top = modal;
     m_ticksOpen = 0;
     if (m_expected.empty()) {
         m_problems << QStringLiteral("unexpected: ") + Describe(modal);

@@ -29,13 +29,21 @@ class ModalWatcher : public QObject {
     // Unexpected modals, modals left open, and expectations never met; clears the record.
     QStringList takeProblems();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void poll();
+    bool isTaken(const QWidget* modal);
+    void take(QWidget* modal);
 
     QTimer m_timer;
     std::deque<Handler> m_expected;
     QStringList m_problems;
-    QPointer<QWidget> m_handled;
+    // Every modal already taken, for as long as it stays shown. One that a nested modal covered
+    // comes back on top while its handler still runs, and is neither new nor unexpected then.
+    QList<QPointer<QWidget>> m_taken;
+    QPointer<QWidget> m_top;  // the modal on top at the last tick
     int m_ticksOpen = 0;
 };
 
