@@ -68,13 +68,13 @@ AboutForm::AboutForm(QWidget* parent)
 void AboutForm::createPictures() {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/about.svg")).scaled(64, 64));
+    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")).scaled(64, 64));
     icon->setGeometry(DialogPixels(240), DialogPixels(240), 64, 64);
 
     // The banner box sizes itself to its picture, as on the main window.
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture4"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.svg")));
+    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
     banner->move(DialogPixels(1548), DialogPixels(1440));
     banner->adjustSize();
 }

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
@@ -61,6 +62,11 @@ QString FromCrLf(const std::string& text) {
 std::string ToCrLf(QString text) {
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text.toStdString();
+}
+
+// The printed image is the whole client area: the panels in Picture2 and the bottom bar.
+std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clientArea) {
+    return std::make_unique<WindowCommands>(mainWindow, clientArea);
 }
 
 }  // namespace
@@ -276,8 +282,16 @@ void MainForm::setCaption() {
 }
 
 void MainForm::createCommands() {
-    // The printed image is the whole client area: the panels in Picture2 and the bottom bar.
-    m_commands = std::make_unique<WindowCommands>(this, m_client);
+    // The commands create the manual window hidden. They are made on the first turn of the event
+    // loop, right after the window is first shown, so that the manual does not hold up the first
+    // map; a command that comes sooner makes them itself (runCommand). A window closed before
+    // that turn (hidden on purpose) has shut down and needs none.
+    QTimer::singleShot(0, this, [this] {
+        const bool closed = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (!m_commands && !closed) {
+            m_commands = MakeCommands(this, m_client);
+        }
+    });
 }
 
 void MainForm::placeContainer() {
@@ -395,9 +409,10 @@ void MainForm::saveCalculationData() {
 }
 
 void MainForm::runCommand(void (WindowCommands::*command)()) {
-    if (m_commands) {
-        (m_commands.get()->*command)();
+    if (!m_commands) {
+        m_commands = MakeCommands(this, m_client);
     }
+    (m_commands.get()->*command)();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -16,9 +16,7 @@ QString Quoted(const QString& deviceName) {
 
 }  // namespace
 
-PrinterService::PrinterService()
-    : m_printer(
-          std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution)) {}
+PrinterService::PrinterService() = default;
 
 PrinterService::~PrinterService() = default;
 
@@ -27,20 +25,30 @@ QStringList PrinterService::InstalledPrinters() const {
 }
 
 QString PrinterService::CurrentPrinterName() const {
-    return m_printer->printerName();
+    return m_printer ? m_printer->printerName() : QPrinterInfo::defaultPrinterName();
+}
+
+QPrinter& PrinterService::printer() {
+    if (!m_printer) {
+        m_printer =
+            std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 PrintFailure PrinterService::MakeCurrent(const QString& deviceName) {
-    m_printer->setPrinterName(deviceName);
-    if (m_printer->printerName() != deviceName || !m_printer->isValid()) {
+    QPrinter& current = printer();
+    current.setPrinterName(deviceName);
+    if (current.printerName() != deviceName || !current.isValid()) {
         return QStringLiteral("プリンタ%1を使用できません。").arg(Quoted(deviceName));
     }
     return std::nullopt;
 }
 
 PrintFailure PrinterService::SetPaperA4() {
-    if (!m_printer->setPageSize(QPageSize(QPageSize::A4)) ||
-        m_printer->pageLayout().pageSize().id() != QPageSize::A4) {
+    QPrinter& current = printer();
+    if (!current.setPageSize(QPageSize(QPageSize::A4)) ||
+        current.pageLayout().pageSize().id() != QPageSize::A4) {
         return QStringLiteral("プリンタ%1を用紙サイズ A4 に設定できません。")
             .arg(Quoted(CurrentPrinterName()));
     }
@@ -48,7 +56,7 @@ PrintFailure PrinterService::SetPaperA4() {
 }
 
 PrintFailure PrinterService::SetLandscape() {
-    if (!m_printer->setPageOrientation(QPageLayout::Landscape)) {
+    if (!printer().setPageOrientation(QPageLayout::Landscape)) {
         return QStringLiteral("プリンタ%1を横向きに設定できません。")
             .arg(Quoted(CurrentPrinterName()));
     }
@@ -59,10 +67,11 @@ PrintFailure PrinterService::PrintImage(const QImage& image, const QString& jobT
     if (image.isNull()) {
         return QStringLiteral("印刷する画面の画像を作れませんでした。");
     }
-    m_printer->setDocName(jobTitle);
-    m_printer->setFullPage(false);  // the painter's origin is the top-left of the printable area
+    QPrinter& current = printer();
+    current.setDocName(jobTitle);
+    current.setFullPage(false);  // the painter's origin is the top-left of the printable area
     QPainter painter;
-    if (!painter.begin(m_printer.get())) {
+    if (!painter.begin(&current)) {
         return QStringLiteral(
                    "プリンタ%1への印刷を開始できませんでした（印刷ジョブを作れません）。")
             .arg(Quoted(CurrentPrinterName()));

@@ -3,6 +3,9 @@
 // name in the platform's order, and the current printer, held for the whole run with its paper
 // size and orientation. At start the current printer is the system default.
 //
+// The printer itself (and with it Qt's CUPS plugin and libcups) is made at the first step that
+// needs it, not at start-up; until then the current printer is the system default by name.
+//
 // Each step that can fail returns our own description of the failure, or no value on success.
 
 #include <QString>
@@ -33,10 +36,12 @@ class PrinterService {
     // Prints `image` as one page, scaled to fit the printable area and keeping its proportions.
     PrintFailure PrintImage(const QImage& image, const QString& jobTitle);
 
-    QPrinter& CurrentPrinter() { return *m_printer; }
+    QPrinter& CurrentPrinter() { return printer(); }
 
   private:
-    std::unique_ptr<QPrinter> m_printer;
+    QPrinter& printer();
+
+    std::unique_ptr<QPrinter> m_printer;  // null until the first step that prints
 };
 
 }  // namespace quorvel::shell

@@ -1,0 +1,84 @@
+// Start-up of the main window beyond its texts: the manual window exists hidden once the window
+// is up, no printer support is loaded before the first print command, and the commands are there
+// for a command that comes before the first turn of the event loop, and not after a close.
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+#include "shell/tests/window_fixture.h"
+
+using namespace quorvel::shell;
+using namespace quorvel::shell::testing;
+
+namespace {
+
+QList<QWidget*> ManualWindows(const QWidget* form) {
+    return form->findChildren<QWidget*>(QStringLiteral("HelpForm"));
+}
+
+}  // namespace
+
+class WindowStartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        const QStringList problems = m_modals.takeProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    // Runs first: nothing in this process has printed yet.
+    void startUpLoadsNoPrinterSupport() {
+        const auto form = ShowMainForm();
+        QTRY_COMPARE(ManualWindows(form.get()).size(), 1);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) {
+            QSKIP("no /proc/self/maps on this system");
+        }
+        const QByteArray loaded = maps.readAll();
+        QVERIFY2(!loaded.contains("printsupport/libcupsprintersupport"),
+                 "Qt's CUPS plugin was loaded at start-up");
+        QVERIFY2(!loaded.contains("/libcups.so"), "libcups was loaded at start-up");
+    }
+
+    void manualWindowHiddenAfterStartUp() {
+        const auto form = ShowMainForm();
+        QTRY_COMPARE(ManualWindows(form.get()).size(), 1);
+        QWidget* manual = ManualWindows(form.get()).first();
+        QVERIFY(manual->isWindow());
+        QVERIFY(!manual->isVisible());
+        QTest::qWait(50);  // a later turn of the event loop builds no second one
+        QCOMPARE(ManualWindows(form.get()), QList<QWidget*>{manual});
+    }
+
+    // A command before the first turn of the event loop makes the commands itself; the turn
+    // then keeps them, with their manual window.
+    void commandBeforeTheFirstTurn() {
+        MainForm form([] { return TestDay(); });
+        m_modals.expect([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        form.findChild<QAction*>(QStringLiteral("about"))->trigger();
+        QCOMPARE(ManualWindows(&form).size(), 1);
+        const QPointer<QWidget> manual = ManualWindows(&form).first();
+        QTest::qWait(50);
+        QVERIFY(manual);
+        QCOMPARE(ManualWindows(&form), QList<QWidget*>{manual.data()});
+    }
+
+    // Closed before the first turn: shut down, so no manual window is built afterwards.
+    void closedBeforeTheFirstTurn() {
+        MainForm form([] { return TestDay(); });
+        form.show();
+        QVERIFY(form.close());
+        QTest::qWait(50);
+        QVERIFY(ManualWindows(&form).isEmpty());
+    }
+
+  private:
+    ModalWatcher m_modals;
+};
+
+QUORVEL_WINDOW_TEST_MAIN(WindowStartupTest)
+#include "window_startup_test.moc"
