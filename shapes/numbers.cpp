@@ -1,6 +1,7 @@
 #include "shapes/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -18,6 +19,11 @@ bool IsDigit(char c) {
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+// Only bytes below 0x80: no full-width form to map.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The ASCII character for a three-byte UTF-8 sequence that NormalizeNumberText maps, or 0.
@@ -149,72 +155,223 @@ double PrefixValue(std::string_view number, const NumberPrefix& prefix) {
     return value;
 }
 
-// The exact decimal digits of `x` (finite, non-zero) and the decimal exponent of the first one.
-struct ExactDigits {
-    std::string digits;
+// |x| (finite) as an odd integer times a power of two; zero gives {0, 0}.
+struct BinaryParts {
+    std::uint64_t odd = 0;
     int exponent = 0;
 };
 
-// The number of decimals after the point that hold `x` (finite) exactly: a double is an integer
-// times a power of two, and 2^-k needs exactly k decimals. Asking to_chars for just these digits
-// (not a fixed 800) keeps every text form exact and fast.
-int ExactDecimalPlaces(double x) {
-    if (x == 0) {
-        return 0;
+BinaryParts Decompose(double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // subnormal
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
     }
-    int binaryExponent = 0;
-    const double fraction = std::frexp(std::fabs(x), &binaryExponent);  // [0.5, 1) * 2^e
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int unitExponent = binaryExponent - 53 + std::countr_zero(mantissa);
-    return unitExponent < 0 ? -unitExponent : 0;
+    if (mantissa == 0) {
+        return {};
+    }
+    const int zeros = std::countr_zero(mantissa);
+    return {mantissa >> zeros, exponent + zeros};
 }
 
-ExactDigits ExactScientific(double x) {
-    // Significant digits = decimal exponent + 1 + decimal places; the exponent is taken one too
-    // high at most, which only adds a trailing zero.
-    const int exponentBound = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
-    const int precision = std::max(exponentBound + ExactDecimalPlaces(x), 0) + 1;
-    char buffer[1100];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                      std::chars_format::scientific, precision);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t ePos = text.find('e');
-    ExactDigits exact;
-    exact.digits.reserve(ePos);
-    exact.digits.push_back(text[0]);
-    if (ePos > 2) {
-        exact.digits.append(text.substr(2, ePos - 2));  // the digits after "d."
+__extension__ using Wide = unsigned __int128;  // GCC's 128-bit integer, for exact products
+
+constexpr Wide PowerOfTen(int n) {
+    Wide value = 1;
+    for (int i = 0; i < n; ++i) {
+        value *= 10;
     }
-    std::string_view expText = text.substr(ePos + 1);
-    if (!expText.empty() && expText.front() == '+') {
-        expText.remove_prefix(1);
-    }
-    std::from_chars(expText.data(), expText.data() + expText.size(), exact.exponent);
-    return exact;
+    return value;
 }
 
-// Rounds a digit string to `count` digits, halves away from zero (the digits are exact, so a
-// following digit of 5 or more means at least a half). Returns true when the carry adds a digit.
-bool RoundDigits(std::string& digits, std::size_t count) {
-    if (digits.size() <= count) {
-        digits.append(count - digits.size(), '0');
-        return false;
+constexpr std::array<Wide, 39> kPowersOfTen = [] {
+    std::array<Wide, 39> powers{};
+    for (int i = 0; i < 39; ++i) {
+        powers[static_cast<std::size_t>(i)] = PowerOfTen(i);  // up to 10^38 < 2^127
     }
-    const bool up = digits[count] >= '5';
-    digits.resize(count);
-    if (!up) {
-        return false;
-    }
-    for (std::size_t i = count; i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return false;
+    return powers;
+}();
+
+int BitWidth(Wide n) {
+    const auto high = static_cast<std::uint64_t>(n >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(n));
+}
+
+// |x| / 10^shift truncated to an integer, and whether the rest is at least one half (a tie
+// rounds away from zero). Exact: |x| = odd * 2^exponent, so this is integer arithmetic on at
+// most 128 bits. No value when the operands do not fit or the quotient reaches 2^63; the caller
+// then takes the general path.
+struct Quotient {
+    std::uint64_t truncated = 0;
+    bool roundsUp = false;
+};
+
+std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
+    const int k = parts.exponent;
+    if (shift <= 0) {
+        if (shift < -38) {
+            return std::nullopt;
         }
-        digits[i] = '0';
+        const Wide power = kPowersOfTen[static_cast<std::size_t>(-shift)];
+        if (std::bit_width(parts.odd) + BitWidth(power) > 127) {
+            return std::nullopt;
+        }
+        const Wide n = parts.odd * power;
+        if (k >= 0) {
+            if (BitWidth(n) + k > 63) {
+                return std::nullopt;
+            }
+            return Quotient{static_cast<std::uint64_t>(n << k), false};
+        }
+        if (k < -126) {
+            return std::nullopt;
+        }
+        const Wide q = n >> -k;
+        if (q >> 63 != 0) {
+            return std::nullopt;
+        }
+        const Wide rest = n - (q << -k);
+        return Quotient{static_cast<std::uint64_t>(q), rest >= Wide{1} << (-k - 1)};
     }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
-    return true;
+    // Dividing: only whole values below 2^64 (a fraction would need a wider divisor).
+    if (shift > 19 || k < 0 || std::bit_width(parts.odd) + k > 64) {
+        return std::nullopt;
+    }
+    const auto power = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(shift)]);
+    const std::uint64_t n = parts.odd << k;
+    return Quotient{n / power, n % power >= power / 2};  // the power is even
+}
+
+// An exact tie of rounding to `count` significant digits: the exact decimal form of |x| (finite,
+// non-zero) has exactly count + 1 significant digits and the last one is 5. Gives those digits
+// as an integer and the decimal exponent of the last one. A binary fraction m * 2^-j is
+// m * 5^j * 10^-j and always ends in 5; an integer m * 2^k ends in a 5 only as n * 10^k with
+// n = m / 5^k. So a tie needs no digits at all, only the odd part and the binary exponent.
+struct Tie {
+    std::uint64_t digits = 0;
+    int lastExponent = 0;
+};
+
+std::optional<Tie> ExactTie(double x, int count) {
+    const BinaryParts parts = Decompose(x);
+    const auto upper = static_cast<std::uint64_t>(PowerOfTen(count + 1));  // count <= 17
+    std::uint64_t n = parts.odd;
+    if (parts.exponent < 0) {
+        for (int i = parts.exponent; i < 0; ++i) {
+            if (n > upper / 5) {
+                return std::nullopt;  // more digits than count + 1
+            }
+            n *= 5;
+        }
+    } else {
+        for (int i = 0; i < parts.exponent; ++i) {
+            if (n % 5 != 0) {
+                return std::nullopt;
+            }
+            n /= 5;
+        }
+        if (n % 5 != 0) {
+            return std::nullopt;  // n is odd: it ends in 5 exactly when 5 divides it
+        }
+    }
+    if (n < upper / 10 || n >= upper) {
+        return std::nullopt;
+    }
+    return Tie{n, parts.exponent};
+}
+
+// Significant digits (without trailing zeros) and the decimal exponent of the first one.
+struct Digits {
+    char text[24];
+    std::size_t size = 0;
+    int exponent = 0;
+};
+
+void TrimTrailingZeros(Digits& d) {
+    while (d.size > 1 && d.text[d.size - 1] == '0') {
+        --d.size;
+    }
+}
+
+// |x| (finite, non-zero) rounded to `count` significant digits (at most 17), halves away from
+// zero, for any exponent. to_chars rounds the exact value correctly but breaks a tie to even;
+// ties are rare and recognised beforehand, and then rounded up from their exact digits.
+Digits RoundedDigitsByToChars(double x, int count) {
+    Digits d;
+    if (const std::optional<Tie> tie = ExactTie(x, count)) {
+        const std::uint64_t up = tie->digits / 10 + 1;
+        const auto result = std::to_chars(d.text, d.text + sizeof d.text, up);
+        d.size = static_cast<std::size_t>(result.ptr - d.text);
+        d.exponent = tie->lastExponent + static_cast<int>(d.size);  // one carry digit at most
+        TrimTrailingZeros(d);
+        return d;
+    }
+    char buffer[40];  // "d.dddddddddddddddde-308"
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                      std::chars_format::scientific, count - 1);
+    const char* p = buffer;
+    d.text[d.size++] = *p++;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) {
+            d.text[d.size++] = *p;
+        }
+    }
+    ++p;  // 'e'
+    const bool negative = *p++ == '-';
+    int exponent = 0;
+    for (; p != result.ptr; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    d.exponent = negative ? -exponent : exponent;
+    TrimTrailingZeros(d);
+    return d;
+}
+
+// The decimal exponent of 2^e, floor(e * log10(2)); exact for |e| <= 1100.
+int FloorLog10OfPowerOfTwo(int e) {
+    return (e * 78913) >> 18;
+}
+
+// The same rounding by exact integer arithmetic on at most 128 bits, for all but extreme
+// exponents (no value there). The first guess of the decimal exponent, from the binary one, is
+// the true one or one too low; the quotient tells which.
+std::optional<Digits> RoundedDigitsExactly(double x, int count) {
+    const BinaryParts parts = Decompose(x);
+    const int binaryExponent = parts.exponent + std::bit_width(parts.odd) - 1;
+    if (binaryExponent < -1000 || binaryExponent > 1000) {
+        return std::nullopt;
+    }
+    int exponent = FloorLog10OfPowerOfTwo(binaryExponent);
+    const auto limit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(count)]);
+    std::optional<Quotient> q = DivideByPowerOfTen(parts, exponent - (count - 1));
+    if (q && q->truncated >= limit) {
+        ++exponent;
+        q = DivideByPowerOfTen(parts, exponent - (count - 1));
+    }
+    if (!q || q->truncated >= limit || q->truncated < limit / 10) {
+        return std::nullopt;
+    }
+    std::uint64_t rounded = q->truncated + (q->roundsUp ? 1 : 0);
+    if (rounded == limit) {
+        rounded /= 10;  // 9.9999995 -> 10.00000
+        ++exponent;
+    }
+    Digits d;
+    const auto result = std::to_chars(d.text, d.text + sizeof d.text, rounded);
+    d.size = static_cast<std::size_t>(result.ptr - d.text);
+    d.exponent = exponent;
+    TrimTrailingZeros(d);
+    return d;
+}
+
+Digits RoundedDigits(double x, int count) {
+    if (const std::optional<Digits> d = RoundedDigitsExactly(x, count)) {
+        return *d;
+    }
+    return RoundedDigitsByToChars(x, count);
 }
 
 std::string NonFiniteText(double x) {
@@ -224,52 +381,107 @@ std::string NonFiniteText(double x) {
     return x < 0 ? "-inf" : "inf";
 }
 
-void TrimFractionZeros(std::string& text) {
-    if (text.find('.') == std::string::npos) {
-        return;
-    }
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-}
-
-// The general text form at `significant` digits: fixed for exponents -4..maxFixedExponent.
-std::string GeneralText(double x, std::size_t significant, int maxFixedExponent) {
+// The general text form at `significant` digits: fixed for exponents -4..maxFixedExponent,
+// otherwise "d.dddE+XX".
+std::string GeneralText(double x, int significant, int maxFixedExponent) {
     if (!std::isfinite(x)) {
         return NonFiniteText(x);
     }
     if (x == 0) {
         return "0";
     }
-    ExactDigits exact = ExactScientific(x);
-    if (RoundDigits(exact.digits, significant)) {
-        ++exact.exponent;
+    const Digits d = RoundedDigits(x, significant);
+    const std::string_view digits(d.text, d.size);
+    const int e = d.exponent;
+    char out[48];
+    std::size_t size = 0;
+    const auto put = [&](std::string_view part) {
+        part.copy(out + size, part.size());
+        size += part.size();
+    };
+    if (x < 0) {
+        put("-");
     }
-    std::string text = x < 0 ? "-" : "";
-    const int e = exact.exponent;
-    const std::string& d = exact.digits;
     if (e >= -4 && e <= maxFixedExponent) {
-        std::string fixed;
         if (e < 0) {
-            fixed = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+            put("0.");
+            put(std::string_view("0000", static_cast<std::size_t>(-e - 1)));
+            put(digits);
         } else {
-            const auto point = static_cast<std::size_t>(e) + 1;
-            fixed = d.substr(0, point) + "." + d.substr(point);
+            const auto integerCount = static_cast<std::size_t>(e) + 1;
+            put(digits.substr(0, integerCount));
+            for (std::size_t i = digits.size(); i < integerCount; ++i) {
+                put("0");
+            }
+            if (digits.size() > integerCount) {
+                put(".");
+                put(digits.substr(integerCount));
+            }
         }
-        TrimFractionZeros(fixed);
-        return text + fixed;
+        return std::string(out, size);
     }
-    std::string mantissa = d.substr(0, 1) + "." + d.substr(1);
-    TrimFractionZeros(mantissa);
+    put(digits.substr(0, 1));
+    if (digits.size() > 1) {
+        put(".");
+        put(digits.substr(1));
+    }
+    put(e < 0 ? "E-" : "E+");
     const int absExp = e < 0 ? -e : e;
-    std::string expDigits = std::to_string(absExp);
-    if (expDigits.size() < 2) {
-        expDigits.insert(expDigits.begin(), '0');
+    if (absExp < 10) {
+        put("0");
     }
-    return text + mantissa + "E" + (e < 0 ? "-" : "+") + expDigits;
+    const auto result = std::to_chars(out + size, out + sizeof out, absExp);
+    size = static_cast<std::size_t>(result.ptr - out);
+    return std::string(out, size);
+}
+
+// Adds one unit in the last digit of the fixed text [first, last), carrying over the point;
+// a carry out of the first digit writes a '1' just before it: "9.9" -> "10.0".
+char* IncrementDecimal(char* first, char* last) {
+    for (char* p = last; p != first;) {
+        --p;
+        if (*p == '.') {
+            continue;
+        }
+        if (*p != '9') {
+            ++*p;
+            return first;
+        }
+        *p = '0';
+    }
+    *--first = '1';
+    return first;
+}
+
+// The fixed text of scaled / 10^decimals (decimals <= 38): "0.05" for 5 and 2 decimals.
+std::string FixedText(std::uint64_t scaled, int decimals, bool negative) {
+    char digitBuffer[24];
+    const auto result = std::to_chars(digitBuffer, digitBuffer + sizeof digitBuffer, scaled);
+    const std::string_view digits(digitBuffer, static_cast<std::size_t>(result.ptr - digitBuffer));
+    const auto places = static_cast<std::size_t>(decimals);
+    char out[64];
+    std::size_t size = 0;
+    const auto put = [&](std::string_view part) {
+        part.copy(out + size, part.size());
+        size += part.size();
+    };
+    if (negative && scaled != 0) {
+        put("-");
+    }
+    if (digits.size() <= places) {
+        put("0.");
+        for (std::size_t i = digits.size(); i < places; ++i) {
+            put("0");
+        }
+        put(digits);
+    } else {
+        put(digits.substr(0, digits.size() - places));
+        if (places > 0) {
+            put(".");
+            put(digits.substr(digits.size() - places));
+        }
+    }
+    return std::string(out, size);
 }
 
 }  // namespace
@@ -294,13 +506,26 @@ std::string NormalizeNumberText(std::string_view text) {
 }
 
 std::optional<double> ReadNumberStrict(std::string_view text) {
-    const std::string normal = NormalizeNumberText(text);
-    std::string_view view = normal;
+    // Plain ASCII, the usual case, needs no normalised copy.
+    std::string normal;
+    std::string_view view = text;
+    if (!IsAscii(text)) {
+        normal = NormalizeNumberText(text);
+        view = normal;
+    }
     while (!view.empty() && IsBlank(view.front())) {
         view.remove_prefix(1);
     }
     while (!view.empty() && IsBlank(view.back())) {
         view.remove_suffix(1);
+    }
+    // from_chars reads the same grammar except a plus sign, "inf" and "nan" (not finite) and
+    // values beyond double range; a whole finite reading is the answer, the rest is scanned.
+    double direct = 0;
+    const auto [end, error] =
+        std::from_chars(view.data(), view.data() + view.size(), direct, std::chars_format::general);
+    if (error == std::errc() && end == view.data() + view.size() && std::isfinite(direct)) {
+        return direct;
     }
     const NumberPrefix prefix = ScanNumber(view);
     if (prefix.length == 0 || prefix.length != view.size()) {
@@ -314,19 +539,25 @@ std::optional<double> ReadNumberStrict(std::string_view text) {
 }
 
 double ReadNumberLenient(std::string_view text) {
-    std::string compact = NormalizeNumberText(text);
-    std::erase_if(compact, [](char c) { return IsBlank(c) || c == '\n'; });
-    const NumberPrefix prefix = ScanNumber(compact);
+    const auto isIgnored = [](char c) { return IsBlank(c) || c == '\n'; };
+    std::string compact;
+    std::string_view view = text;
+    if (!IsAscii(text) || std::any_of(text.begin(), text.end(), isIgnored)) {
+        compact = NormalizeNumberText(text);
+        std::erase_if(compact, isIgnored);
+        view = compact;
+    }
+    const NumberPrefix prefix = ScanNumber(view);
     if (prefix.length == 0) {
         return 0;
     }
-    return PrefixValue(compact, prefix);
+    return PrefixValue(view, prefix);
 }
 
 std::optional<float> StoreSingle(double x) {
     // Doubles below the midpoint between FLT_MAX and 2^128 round to FLT_MAX; the midpoint itself
     // rounds to even, which is 2^128, out of range.
-    const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    constexpr double limit = 0x1p128 - 0x1p103;
     if (!std::isfinite(x) || std::fabs(x) >= limit) {
         return std::nullopt;
     }
@@ -373,30 +604,40 @@ std::string FormatFixed(float x, int n) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    const auto decimals = static_cast<std::size_t>(std::max(n, 0));
-    // The exact decimals of the single (at most 149), and at least the n that are shown.
-    char buffer[256];
-    const int places = std::max(ExactDecimalPlaces(value), static_cast<int>(decimals)) + 1;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::fixed, places);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t point = text.find('.');
-    std::string digits(text.substr(0, point));
-    digits += text.substr(point + 1);
-    const std::size_t integerCount = point;
-    if (RoundDigits(digits, integerCount + decimals)) {
-        digits.push_back('0');  // the carry made one more integer digit: 9.96 -> 10.0
+    const int decimals = std::max(n, 0);
+    if (const std::optional<Quotient> q = DivideByPowerOfTen(Decompose(value), -decimals)) {
+        return FixedText(q->truncated + (q->roundsUp ? 1 : 0), decimals, value < 0);
     }
-    const std::size_t newIntegerCount = digits.size() - decimals;
-    std::string out = digits.substr(0, newIntegerCount);
-    if (decimals > 0) {
-        out += "." + digits.substr(newIntegerCount);
+    // Beyond 2^63 units of the last decimal. The exact value ends in a 5 just after the last shown
+    // decimal exactly when it is an odd integer times 2^-(decimals + 1); to_chars would break that
+    // tie to even.
+    const bool tie = value != 0 && Decompose(value).exponent + 1 == -decimals;
+    // A single has at most 39 integer digits; two places in front for a carry and a sign.
+    char small[96];
+    std::string large;
+    char* buffer = small;
+    std::size_t capacity = sizeof small;
+    if (decimals > 40) {
+        large.resize(static_cast<std::size_t>(decimals) + 48);
+        buffer = large.data();
+        capacity = large.size();
     }
-    const bool isZero = std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
+    char* first = buffer + 2;
+    const auto result = std::to_chars(first, buffer + capacity, std::fabs(value),
+                                      std::chars_format::fixed, decimals + (tie ? 1 : 0));
+    char* last = result.ptr;
+    if (tie) {
+        --last;  // the 5
+        if (last[-1] == '.') {
+            --last;
+        }
+        first = IncrementDecimal(first, last);
+    }
+    const bool isZero = std::all_of(first, last, [](char c) { return c == '0' || c == '.'; });
     if (value < 0 && !isZero) {
-        out.insert(out.begin(), '-');
+        *--first = '-';
     }
-    return out;
+    return std::string(first, last);
 }
 
 std::string SignedNumberText(int value) {

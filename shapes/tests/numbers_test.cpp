@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TieAwayFromZero", 1234566.5, "1234567"},
         TextCase{"NegativeTieAwayFromZero", -1234566.5, "-1234567"},
         TextCase{"CarryIntoScientific", 9999999.5, "1E+07"},
+        TextCase{"FractionTieAwayFromZero", 7.8203125, "7.820313"},
+        TextCase{"NegativeFractionTie", -7.8203125, "-7.820313"},
         TextCase{"Largest", FLT_MAX, "3.402823E+38"},
         TextCase{"SmallestDenormal", 1.401298464324817e-45, "1.401298E-45"},
         TextCase{"Denormal", 1e-40, "9.999946E-41"}),
@@ -173,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Small", 0.00001, "1E-05"}, TextCase{"Fixed", 0.0001, "0.0001"},
                     TextCase{"SingleWidened", static_cast<double>(0.38f), "0.379999995231628"},
                     TextCase{"Negative", -2.5, "-2.5"}, TextCase{"Zero", 0, "0"},
-                    TextCase{"HugeExponent", 1e300, "1E+300"}),
+                    TextCase{"HugeExponent", 1e300, "1E+300"},
+                    TextCase{"TieAwayFromZero", 1234567890123445, "1.23456789012345E+15"},
+                    TextCase{"NegativeTie", -1234567890123445, "-1.23456789012345E+15"},
+                    TextCase{"FractionTie", 21 * 0x1p-20, "2.00271606445313E-05"},
+                    TextCase{"CarryIntoScientific", 999999999999999.5, "1E+15"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FixedCase {
@@ -203,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"CarryFromZero", 0.996f, 2, "1.00"}, FixedCase{"NoDecimals", 2.5f, 0, "3"},
         FixedCase{"Large", 10800000.0f, 1, "10800000.0"},
         FixedCase{"Largest", FLT_MAX, 2, "340282346638528859811704183484516925440.00"},
-        FixedCase{"Tiny", 1e-30f, 2, "0.00"}),
+        FixedCase{"Tiny", 1e-30f, 2, "0.00"}, FixedCase{"TieOneDecimal", 0.25f, 1, "0.3"},
+        FixedCase{"NegativeTieOneDecimal", -0.25f, 1, "-0.3"},
+        FixedCase{"TieWithCarry", 99.5f, 0, "100"}, FixedCase{"NegativeHalf", -0.5f, 0, "-1"},
+        FixedCase{"JustBelowHalf", 0.49999997f, 0, "0"},
+        FixedCase{"NegativeCarry", -9.96f, 1, "-10.0"},
+        FixedCase{"BeyondTwoToThe63Units", 1e17f, 2, "99999998430674944.00"},
+        FixedCase{"ManyDecimals", 0.125f, 45, "0.125000000000000000000000000000000000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignedNumberTextTest, LeadingBlankWhenNotNegative) {
