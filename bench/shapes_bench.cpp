@@ -82,3 +82,26 @@ void BM_ReadDimension(benchmark::State& state) {
 BENCHMARK(BM_ReadDimension);
 
 }  // namespace
+
+namespace {
+
+// Plain ASCII, as most typed dimensions are: no normalised copy is made.
+void BM_ReadDimensionAscii(benchmark::State& state) {
+    const std::string text = "12.5";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quorvel::ReadDimension(text, 10));
+    }
+}
+BENCHMARK(BM_ReadDimensionAscii);
+
+// The 15-digit form of the report's totals.
+void BM_DoubleToText(benchmark::State& state) {
+    double x = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(quorvel::DoubleToText(x));
+    }
+}
+BENCHMARK(BM_DoubleToText);
+
+}  // namespace
