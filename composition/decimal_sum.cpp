@@ -27,8 +27,8 @@ constexpr std::int64_t kExponentCap = 1'000'000;
 // The widest sum done digit by digit; wider ones fall back to doubles.
 constexpr std::int64_t kMaxSpan = 20'000;
 
-// The same prefix ReadNumberLenient reads: sign, digits with at most one point (at least one
-// digit), an exponent only when it has digits.
+// The decimal parts of a number text as LeadingNumberText cuts it: sign, digits with at most one
+// point, an optional exponent.
 Decimal ScanLeadingNumber(std::string_view text) {
     Decimal number;
     std::size_t pos = 0;
@@ -81,9 +81,7 @@ Decimal ScanLeadingNumber(std::string_view text) {
 }
 
 Decimal ReadLenientDecimal(std::string_view text) {
-    std::string compact = NormalizeNumberText(text);
-    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-    return ScanLeadingNumber(compact);
+    return ScanLeadingNumber(LeadingNumberText(text));
 }
 
 // Magnitudes as digit strings of equal length (most significant first).

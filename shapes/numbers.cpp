@@ -538,20 +538,35 @@ std::optional<double> ReadNumberStrict(std::string_view text) {
     return value;
 }
 
-double ReadNumberLenient(std::string_view text) {
+namespace {
+
+// The text ReadNumberLenient scans: the input itself when nothing needs mapping or removing.
+std::string_view CompactForLenient(std::string_view text, std::string& storage) {
     const auto isIgnored = [](char c) { return IsBlank(c) || c == '\n'; };
-    std::string compact;
-    std::string_view view = text;
-    if (!IsAscii(text) || std::any_of(text.begin(), text.end(), isIgnored)) {
-        compact = NormalizeNumberText(text);
-        std::erase_if(compact, isIgnored);
-        view = compact;
+    if (IsAscii(text) && std::none_of(text.begin(), text.end(), isIgnored)) {
+        return text;
     }
+    storage = NormalizeNumberText(text);
+    std::erase_if(storage, isIgnored);
+    return storage;
+}
+
+}  // namespace
+
+double ReadNumberLenient(std::string_view text) {
+    std::string storage;
+    const std::string_view view = CompactForLenient(text, storage);
     const NumberPrefix prefix = ScanNumber(view);
     if (prefix.length == 0) {
         return 0;
     }
     return PrefixValue(view, prefix);
+}
+
+std::string LeadingNumberText(std::string_view text) {
+    std::string storage;
+    const std::string_view view = CompactForLenient(text, storage);
+    return std::string(view.substr(0, ScanNumber(view).length));
 }
 
 std::optional<float> StoreSingle(double x) {

@@ -33,6 +33,11 @@ std::optional<double> ReadNumberStrict(std::string_view text);
 // +-infinity, which no later single-precision store accepts.
 double ReadNumberLenient(std::string_view text);
 
+// The text ReadNumberLenient reads its number from: the Japanese forms mapped, blanks, tabs and
+// line feeds removed, cut to the longest number at the start ("" when there is none). For a
+// caller that needs the exact decimal digits rather than the nearest double.
+std::string LeadingNumberText(std::string_view text);
+
 // Rounds a double to single precision; no value when it is not finite or beyond single range.
 std::optional<float> StoreSingle(double x);
 

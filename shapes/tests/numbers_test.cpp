@@ -101,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"Hexadecimal", "0x10", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The exact decimal total reads the text that LeadingNumberText cuts: it must be the number the
+// lenient reader reads, for every row above.
+TEST_P(ReadNumberLenientTest, LeadingNumberTextReadsTheSame) {
+    const LenientCase& c = GetParam();
+    const std::string lead = LeadingNumberText(c.text);
+    if (lead.empty()) {
+        EXPECT_EQ(c.expected, 0) << "text: \"" << c.text << "\"";
+    } else if (std::isinf(c.expected)) {
+        EXPECT_FALSE(ReadNumberStrict(lead).has_value()) << "lead: \"" << lead << "\"";
+    } else {
+        EXPECT_EQ(ReadNumberStrict(lead), c.expected) << "lead: \"" << lead << "\"";
+    }
+}
+
+TEST(LeadingNumberTextTest, CutsTheNumberOut) {
+    EXPECT_EQ(LeadingNumberText(" 1 2.5 kg"), "12.5");
+    EXPECT_EQ(LeadingNumberText("１．５ｅ２kg"), "1.5e2");
+    EXPECT_EQ(LeadingNumberText("-0.14\n"), "-0.14");
+    EXPECT_EQ(LeadingNumberText("7e+"), "7");
+    EXPECT_EQ(LeadingNumberText("abc"), "");
+}
+
 TEST(ReadNumberLongTextTest, HundredThousandCharacters) {
     const std::size_t n = 100'000;
     EXPECT_FALSE(ReadNumberStrict("1" + std::string(n - 1, '0')).has_value());
