@@ -44,7 +44,7 @@ class LoadMaterialsTest : public testing::TestWithParam<MaterialsCase> {};
 TEST_P(LoadMaterialsTest, ListsEntriesAndDensities) {
     const MaterialsCase& c = GetParam();
     test::TempDir dir;
-    const std::string path = dir.file("Quorvel.INI");
+    const std::string path = dir.File("Quorvel.INI");
     if (c.file) {
         test::WriteBytes(path, *c.file);
     }

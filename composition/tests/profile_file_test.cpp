@@ -147,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileFileTest, MissingFolderOrUnreadableFileReadsEmpty) {
     test::TempDir dir;
-    EXPECT_EQ(ProfileFile::Load(dir.file("Quorvel.INI")).GetString("DENSITY", "N", "none"), "none");
-    EXPECT_EQ(ProfileFile::Load(dir.path().string()).GetString("DENSITY", "N", "none"), "none");
+    EXPECT_EQ(ProfileFile::Load(dir.File("Quorvel.INI")).GetString("DENSITY", "N", "none"), "none");
+    EXPECT_EQ(ProfileFile::Load(dir.Path()).GetString("DENSITY", "N", "none"), "none");
     EXPECT_EQ(ProfileFile::Load("").GetString("DENSITY", "N", "none"), "none");
-    test::WriteBytes(dir.file("Quorvel.INI"), "[DENSITY]\r\nN=3\r\n");
-    EXPECT_EQ(ProfileFile::Load(dir.file("Quorvel.INI")).GetInt("DENSITY", "N", 0), 3);
+    test::WriteBytes(dir.File("Quorvel.INI"), "[DENSITY]\r\nN=3\r\n");
+    EXPECT_EQ(ProfileFile::Load(dir.File("Quorvel.INI")).GetInt("DENSITY", "N", 0), 3);
 }
 
 // Whatever the bytes, reading ends and every value comes back as valid UTF-8.

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -38,7 +35,7 @@ TEST(DefaultReportFileNameTest, IsDataAndTheShortDate) {
 
 TEST(WriteFileReplacingTest, WritesAndReplacesWholeFiles) {
     test::TempDir dir;
-    const std::string path = dir.file("Data_140305");
+    const std::string path = dir.File("Data_140305");
     EXPECT_EQ(WriteFileReplacing(path, kOldReport), std::nullopt);
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
 
@@ -49,12 +46,12 @@ TEST(WriteFileReplacingTest, WritesAndReplacesWholeFiles) {
     EXPECT_EQ(WriteFileReplacing(path, ""), std::nullopt);
     EXPECT_EQ(test::ReadBytes(path), "");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);  // no temporary file left
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);  // no temporary file left
 
     // A link is followed: the file it names is replaced, the link stays.
-    fs::create_symlink(path, dir.file("link.txt"));
-    EXPECT_EQ(WriteFileReplacing(dir.file("link.txt"), kOldReport), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+    fs::create_symlink(path, dir.File("link.txt"));
+    EXPECT_EQ(WriteFileReplacing(dir.File("link.txt"), kOldReport), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.txt")));
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
 }
 
@@ -71,14 +68,14 @@ class WriteFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(WriteFailureTest, ReportsAndLeavesNothingBehind) {
     const FailureCase& c = GetParam();
     test::TempDir dir;
-    fs::create_directory(dir.path() / "Data_140305.txt");
-    test::WriteBytes(dir.file("Data_140305.txt/old.txt"), kOldReport);
-    const std::string path = c.target.empty() ? "" : dir.file(c.target);
+    fs::create_directory(dir.File("Data_140305.txt"));
+    test::WriteBytes(dir.File("Data_140305.txt/old.txt"), kOldReport);
+    const std::string path = c.target.empty() ? "" : dir.File(c.target);
     EXPECT_EQ(WriteFileReplacing(path, NewReport(1000)), c.reason);
-    EXPECT_TRUE(fs::is_directory(dir.path() / "Data_140305.txt"));
-    EXPECT_EQ(test::ReadBytes(dir.file("Data_140305.txt/old.txt")), kOldReport);
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
-    EXPECT_EQ(EntriesIn(dir.path() / "Data_140305.txt"), 1u);
+    EXPECT_TRUE(fs::is_directory(dir.File("Data_140305.txt")));
+    EXPECT_EQ(test::ReadBytes(dir.File("Data_140305.txt/old.txt")), kOldReport);
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+    EXPECT_EQ(EntriesIn(dir.File("Data_140305.txt")), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteFailureTest,
@@ -95,22 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Table, WriteFailureTest,
 
 // A full disk: the old file stays byte for byte and no half-written file is left.
 TEST(WriteFileReplacingTest, FullDiskKeepsTheOldFile) {
-    test::TempDir dir;
-    const std::string mountPoint = dir.path().string();
-    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
-                     << "); the full-disk case needs root";
+    test::SmallTmpfs disk("16k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Reason() << "; the full-disk case needs root";
     }
-    struct Unmount {
-        std::string point;
-        ~Unmount() { umount2(point.c_str(), MNT_DETACH); }
-    } unmount{mountPoint};
-    const std::string path = dir.file("Data_140305.txt");
+    const std::string path = disk.File("Data_140305.txt");
     test::WriteBytes(path, kOldReport);
     const std::optional<std::string> reason = WriteFileReplacing(path, NewReport(64 * 1024));
     EXPECT_EQ(reason, "ディスクの空き容量が足りません。");
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    EXPECT_EQ(EntriesIn(disk.Path()), 1u);
     // A report that fits still replaces it.
     EXPECT_EQ(WriteFileReplacing(path, "short\r\n"), std::nullopt);
     EXPECT_EQ(test::ReadBytes(path), "short\r\n");
@@ -118,23 +109,16 @@ TEST(WriteFileReplacingTest, FullDiskKeepsTheOldFile) {
 
 // A folder the user may not write to: as root only a read-only file system refuses for real.
 TEST(WriteFileReplacingTest, ReadOnlyFolderKeepsTheOldFile) {
-    test::TempDir dir;
-    const std::string mountPoint = dir.path().string();
-    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
-                     << "); the read-only case needs root";
+    test::SmallTmpfs disk("64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Reason() << "; the read-only case needs root";
     }
-    struct Unmount {
-        std::string point;
-        ~Unmount() { umount2(point.c_str(), MNT_DETACH); }
-    } unmount{mountPoint};
-    const std::string path = dir.file("Data_140305.txt");
+    const std::string path = disk.File("Data_140305.txt");
     test::WriteBytes(path, kOldReport);
-    ASSERT_EQ(mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
-        << std::strerror(errno);
+    ASSERT_TRUE(disk.RemountReadOnly()) << disk.Reason();
     EXPECT_EQ(WriteFileReplacing(path, "new\r\n"), "書き込む権限がありません。");
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
-    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    EXPECT_EQ(EntriesIn(disk.Path()), 1u);
 }
 
 }  // namespace

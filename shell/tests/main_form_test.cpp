@@ -18,16 +18,12 @@ using namespace quorvel;
 using namespace quorvel::shell;
 using namespace quorvel::shell::testing;
 
-class MainFormTest : public QObject {
+class MainFormTest : public ShownFormTest {
     Q_OBJECT
 
   private slots:
-    void init() { m_form = ShowMainForm(); }
-    void cleanup() {
-        m_form.reset();
-        const QStringList problems = m_modals.takeProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    }
+    void init() { showForm(); }
+    void cleanup() { closeForm(); }
 
     void captionAndPlatformAfterStartUp() {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorvel（簡易版） Ver.1.2"));
@@ -267,10 +263,6 @@ class MainFormTest : public QObject {
                      "the manual window outlived the main window");
         }
     }
-
-  private:
-    ModalWatcher m_modals;
-    std::unique_ptr<MainForm> m_form;
 };
 
 QUORVEL_WINDOW_TEST_MAIN(MainFormTest)

@@ -55,16 +55,12 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class WindowEventsTest : public QObject {
+class WindowEventsTest : public ShownFormTest {
     Q_OBJECT
 
   private slots:
-    void init() { m_form = ShowMainForm(); }
-    void cleanup() {
-        m_form.reset();
-        const QStringList problems = m_modals.takeProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    }
+    void init() { showForm(); }
+    void cleanup() { closeForm(); }
 
     // Typed as a designer does: value, Enter, value, Enter, ..., and Enter on enter(0).
     void boxCalculationTypedWithKeys() {
@@ -326,9 +322,6 @@ class WindowEventsTest : public QObject {
     QString weight(int row) const {
         return Find<QLineEdit>(m_form.get(), QStringLiteral("UnitWeight(%1)").arg(row))->text();
     }
-
-    ModalWatcher m_modals;
-    std::unique_ptr<MainForm> m_form;
 };
 
 QUORVEL_WINDOW_TEST_MAIN(WindowEventsTest)

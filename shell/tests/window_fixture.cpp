@@ -120,4 +120,10 @@ std::unique_ptr<MainForm> ShowMainForm() {
     return form;
 }
 
+void ShownFormTest::closeForm() {
+    m_form.reset();
+    const QStringList problems = m_modals.takeProblems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+}
+
 }  // namespace quorvel::shell::testing

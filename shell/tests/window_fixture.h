@@ -58,6 +58,18 @@ inline Date TestDay() {
 // A MainForm built in the current folder (which holds the tests' Quorvel.INI), shown and active.
 std::unique_ptr<MainForm> ShowMainForm();
 
+// The base of a test class whose every test works on a freshly shown MainForm: its init() slot
+// calls showForm() and its cleanup() slot closeForm(), which fails the test on any modal that was
+// unexpected, left open or expected and never seen.
+class ShownFormTest : public QObject {
+  protected:
+    void showForm() { m_form = ShowMainForm(); }
+    void closeForm();
+
+    ModalWatcher m_modals;  // declared first: it still watches while the form is destroyed
+    std::unique_ptr<MainForm> m_form;
+};
+
 // The window's control named `name`, e.g. "Text1(0)"; null when there is none.
 template <class Widget>
 Widget* Find(const QWidget* form, const QString& name) {

@@ -29,16 +29,12 @@ QStringList ResultTexts(const QWidget* form) {
 
 }  // namespace
 
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public ShownFormTest {
     Q_OBJECT
 
   private slots:
-    void init() { m_form = ShowMainForm(); }
-    void cleanup() {
-        m_form.reset();
-        const QStringList problems = m_modals.takeProblems();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    }
+    void init() { showForm(); }
+    void cleanup() { closeForm(); }
 
     void enterKeyChain_data() {
         QTest::addColumn<QString>("from");
@@ -216,10 +212,6 @@ class WindowKeyboardTest : public QObject {
         QCOMPARE(textOf(), before);
         QVERIFY(!textOf().contains(QStringLiteral("999")));
     }
-
-  private:
-    ModalWatcher m_modals;
-    std::unique_ptr<MainForm> m_form;
 };
 
 QUORVEL_WINDOW_TEST_MAIN(WindowKeyboardTest)
