@@ -28,17 +28,6 @@ using model::ControlId;
 
 namespace {
 
-const QStringList kResultLabels = {"Label0", "Label1", "Label2", "Label3",
-                                   "Label4", "Label5", "lblN"};
-
-QStringList ResultTexts(const QWidget* form) {
-    QStringList texts;
-    for (const QString& name : kResultLabels) {
-        texts << Find<QLabel>(form, name)->text();
-    }
-    return texts;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
@@ -124,6 +125,14 @@ void ShownFormTest::closeForm() {
     m_form.reset();
     const QStringList problems = m_modals.takeProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+}
+
+QStringList ResultTexts(const QWidget* form) {
+    QStringList texts;
+    for (const QString& name : kResultLabels) {
+        texts << Find<QLabel>(form, name)->text();
+    }
+    return texts;
 }
 
 }  // namespace quorvel::shell::testing

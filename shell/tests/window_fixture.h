@@ -70,6 +70,11 @@ class ShownFormTest : public QObject {
     std::unique_ptr<MainForm> m_form;
 };
 
+// The result labels, in the order ResultTexts() gives their texts.
+inline const QStringList kResultLabels = {"Label0", "Label1", "Label2", "Label3",
+                                          "Label4", "Label5", "lblN"};
+QStringList ResultTexts(const QWidget* form);
+
 // The window's control named `name`, e.g. "Text1(0)"; null when there is none.
 template <class Widget>
 Widget* Find(const QWidget* form, const QString& name) {

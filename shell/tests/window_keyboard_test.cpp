@@ -14,21 +14,6 @@
 using namespace quorvel::shell;
 using namespace quorvel::shell::testing;
 
-namespace {
-
-const QStringList kResultLabels = {"Label0", "Label1", "Label2", "Label3",
-                                   "Label4", "Label5", "lblN"};
-
-QStringList ResultTexts(const QWidget* form) {
-    QStringList texts;
-    for (const QString& name : kResultLabels) {
-        texts << Find<QLabel>(form, name)->text();
-    }
-    return texts;
-}
-
-}  // namespace
-
 class WindowKeyboardTest : public ShownFormTest {
     Q_OBJECT
 
