@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "composition/composition.h"
 #include "composition/decimal_sum.h"
@@ -19,6 +21,17 @@ struct DensityInForce {
     std::string label;              // MaterialLabel
 };
 
+// The typed decimal floored to 0.01, so that 8.7 stays 8.7 (flooring its binary form, just
+// below 8.7, would give 8.69).
+std::optional<double> CustomDensity(const std::string& text) {
+    if (const std::optional<std::string> floored = FlooredHundredthsSum({text})) {
+        if (const std::optional<double> density = ReadNumberStrict(*floored)) {
+            return density;
+        }
+    }
+    return FloorTo(ReadNumberLenient(text), 100);
+}
+
 // Step 1. The custom density lives in its own slot, so the material at list position 9 keeps
 // its own density after the custom one was used.
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
@@ -27,7 +40,7 @@ DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materia
         inForce.label = "任意 : " + choice.txtUser;
         // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
         // range weighs nothing, rather than with an older custom density.
-        materials.customDensity = FloorTo(ReadNumberLenient(choice.txtUser), 100);
+        materials.customDensity = CustomDensity(choice.txtUser);
         inForce.density = materials.customDensity;
         return inForce;
     }
@@ -44,10 +57,125 @@ DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materia
     return inForce;
 }
 
-// Step 4: grams to kilograms, cut toward minus infinity to 0.01 kg, left to right in double.
+__extension__ using Wide = unsigned __int128;  // GCC's 128-bit integer, for exact products
+
+constexpr Wide kWideMax = ~Wide{0};
+constexpr std::int64_t kExactHundredthsLimit = std::int64_t{1} << 53;
+
+std::optional<Wide> PowerOfTen(int n) {
+    if (n < 0 || n > 38) {
+        return std::nullopt;
+    }
+    Wide power = 1;
+    for (int i = 0; i < n; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+// A density as the decimal it was typed as: digits × 10^exponent. The shortest text that reads
+// back as the double gives "8.7" for the binary 8.699999999999999289.
+struct DecimalDensity {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+std::optional<DecimalDensity> AsDecimal(double magnitude) {
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (written.ec != std::errc()) {
+        return std::nullopt;
+    }
+    DecimalDensity decimal;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    const char* p = buffer;
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p == '.') {
+            inFraction = true;
+            continue;
+        }
+        decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        fractionDigits += inFraction ? 1 : 0;
+    }
+    int power = 0;
+    if (p == written.ptr ||
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, power).ec != std::errc()) {
+        return std::nullopt;
+    }
+    decimal.exponent = power - fractionDigits;
+    return decimal;
+}
+
+// floor(d × v / 10) in hundredths of a kilogram (g/cm3 × cm3 × 100 / 1000), exactly, with d the
+// density's decimal and v the stored single; no value when it does not fit the integer range.
+std::optional<std::int64_t> ExactHundredths(double density, float volume) {
+    if (!std::isfinite(volume)) {
+        return std::nullopt;
+    }
+    if (density == 0 || volume == 0) {
+        return 0;
+    }
+    const std::optional<DecimalDensity> decimal = AsDecimal(std::fabs(density));
+    int binaryExponent = 0;
+    const float fraction = std::frexp(std::fabs(volume), &binaryExponent);
+    if (!decimal) {
+        return std::nullopt;
+    }
+    const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));  // exact
+    binaryExponent -= 24;
+    Wide numerator = Wide{decimal->digits} * mantissa;  // below 2^81
+    const int tenExponent = decimal->exponent - 1;      // the division by 10
+    const std::optional<Wide> scale = PowerOfTen(std::abs(tenExponent));
+    if (!scale) {
+        return std::nullopt;
+    }
+    Wide divisor = 1;
+    if (tenExponent >= 0) {
+        if (numerator > kWideMax / *scale) {
+            return std::nullopt;
+        }
+        numerator *= *scale;
+    } else {
+        divisor = *scale;
+    }
+    const bool negative = (density < 0) != (volume < 0);
+    if (binaryExponent >= 0) {
+        if (binaryExponent >= 127 || numerator > (kWideMax >> binaryExponent)) {
+            return std::nullopt;
+        }
+        numerator <<= binaryExponent;
+    } else {
+        // floor(floor(a / 2^s) / c) = floor(a / (2^s c)); the same holds for the ceiling.
+        const int shift = -binaryExponent;
+        const Wide kept = shift >= 128 ? 0 : numerator >> shift;
+        const bool cut = shift >= 128 ? numerator != 0 : (kept << shift) != numerator;
+        numerator = kept + (negative && cut ? 1 : 0);
+    }
+    Wide hundredths = numerator / divisor;
+    if (negative && hundredths * divisor != numerator) {
+        ++hundredths;  // toward minus infinity
+    }
+    if (hundredths > static_cast<Wide>(kExactHundredthsLimit)) {
+        return std::nullopt;
+    }
+    const auto magnitude = static_cast<std::int64_t>(hundredths);
+    return negative ? -magnitude : magnitude;
+}
+
+// Step 4: grams to kilograms, cut toward minus infinity to 0.01 kg. The product is taken
+// exactly, so 100 cm3 at 8.7 g/cm3 weighs 0.87 kg, not the 0.86 of binary arithmetic; a weight
+// beyond 2^53 hundredths, where a double has no hundredths left, is taken left to right in
+// double.
 std::optional<double> UnitWeightOf(const std::optional<double>& density, float volume) {
     if (!density) {
         return std::nullopt;
+    }
+    if (std::isfinite(*density)) {
+        if (const std::optional<std::int64_t> exact = ExactHundredths(*density, volume)) {
+            return static_cast<double>(*exact) / 100;
+        }
     }
     const double weight = std::floor(*density * volume * 100 / 1000) / 100;
     if (!std::isfinite(weight)) {

@@ -92,7 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"CountNotANumberWeighsZero", "FCD_7.0", std::nullopt, "10", "abc", "0", " 0"},
         WeightCase{"VolumeBeyondSingleWeighsZero", "FCD_7.0", std::nullopt, "1E+30", "1E+10", "0",
                    " 0"},
-        WeightCase{"NegativeVolumeCutDown", "FCD_7.0", std::nullopt, "-1", "1", "-0.01", "-0.01"}),
+        WeightCase{"NegativeVolumeCutDown", "FCD_7.0", std::nullopt, "-1", "1", "-0.01", "-0.01"},
+        // 870 g and 490 g are whole hundredths of a kilogram: the binary forms of 8.7 and 2.8
+        // must not cut them down by 0.01 kg.
+        WeightCase{"ExactBronze", "CAC403_8.7", std::nullopt, "100", "1", "0.87", " 0.87"},
+        WeightCase{"ExactAluminium", "AC2B_2.8", std::nullopt, "175", "1", "0.49", " 0.49"},
+        WeightCase{"ExactCustom", "FCD_7.0", "8.7", "50", "2", "0.87", " 0.87"},
+        WeightCase{"ExactNegativeCutDown", "CAC403_8.7", std::nullopt, "-100", "1", "-0.87",
+                   "-0.87"},
+        WeightCase{"ExactJustBelowCutDown", "AC2B_2.8", std::nullopt, "174.9", "1", "0.48",
+                   " 0.48"}),
     [](const testing::TestParamInfo<WeightCase>& info) { return info.param.name; });
 
 TEST(UnitTableTest, RegisterCopiesTheResultPanelTexts) {
