@@ -73,21 +73,23 @@ std::optional<Wide> PowerOfTen(int n) {
     return power;
 }
 
-// A density as the decimal it was typed as: digits × 10^exponent. The shortest text that reads
-// back as the double gives "8.7" for the binary 8.699999999999999289.
-struct DecimalDensity {
+// A number as the decimal the designer sees: digits × 10^exponent. The shortest text that reads
+// back as the same double or single gives 8.7 for the binary 8.699999999999999289 and 57.6 for
+// the single 57.599998474.
+struct Decimal {
     std::uint64_t digits = 0;
     int exponent = 0;
 };
 
-std::optional<DecimalDensity> AsDecimal(double magnitude) {
+template <typename Number>
+std::optional<Decimal> AsDecimal(Number magnitude) {
     char buffer[32];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     if (written.ec != std::errc()) {
         return std::nullopt;
     }
-    DecimalDensity decimal;
+    Decimal decimal;
     int fractionDigits = 0;
     bool inFraction = false;
     const char* p = buffer;
@@ -108,8 +110,9 @@ std::optional<DecimalDensity> AsDecimal(double magnitude) {
     return decimal;
 }
 
-// floor(d × v / 10) in hundredths of a kilogram (g/cm3 × cm3 × 100 / 1000), exactly, with d the
-// density's decimal and v the stored single; no value when it does not fit the integer range.
+// floor(d × v / 10) in hundredths of a kilogram (g/cm3 × cm3 × 100 / 1000), exactly, from the
+// decimals of the density and of the stored volume; no value when it does not fit the integer
+// range.
 std::optional<std::int64_t> ExactHundredths(double density, float volume) {
     if (!std::isfinite(volume)) {
         return std::nullopt;
@@ -117,22 +120,19 @@ std::optional<std::int64_t> ExactHundredths(double density, float volume) {
     if (density == 0 || volume == 0) {
         return 0;
     }
-    const std::optional<DecimalDensity> decimal = AsDecimal(std::fabs(density));
-    int binaryExponent = 0;
-    const float fraction = std::frexp(std::fabs(volume), &binaryExponent);
-    if (!decimal) {
+    const std::optional<Decimal> d = AsDecimal(std::fabs(density));
+    const std::optional<Decimal> v = AsDecimal(std::fabs(volume));
+    if (!d || !v) {
         return std::nullopt;
     }
-    const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));  // exact
-    binaryExponent -= 24;
-    Wide numerator = Wide{decimal->digits} * mantissa;  // below 2^81
-    const int tenExponent = decimal->exponent - 1;      // the division by 10
-    const std::optional<Wide> scale = PowerOfTen(std::abs(tenExponent));
+    Wide numerator = Wide{d->digits} * v->digits;        // below 10^26
+    const int exponent = d->exponent + v->exponent - 1;  // the division by 10
+    const std::optional<Wide> scale = PowerOfTen(std::abs(exponent));
     if (!scale) {
         return std::nullopt;
     }
     Wide divisor = 1;
-    if (tenExponent >= 0) {
+    if (exponent >= 0) {
         if (numerator > kWideMax / *scale) {
             return std::nullopt;
         }
@@ -141,18 +141,6 @@ std::optional<std::int64_t> ExactHundredths(double density, float volume) {
         divisor = *scale;
     }
     const bool negative = (density < 0) != (volume < 0);
-    if (binaryExponent >= 0) {
-        if (binaryExponent >= 127 || numerator > (kWideMax >> binaryExponent)) {
-            return std::nullopt;
-        }
-        numerator <<= binaryExponent;
-    } else {
-        // floor(floor(a / 2^s) / c) = floor(a / (2^s c)); the same holds for the ceiling.
-        const int shift = -binaryExponent;
-        const Wide kept = shift >= 128 ? 0 : numerator >> shift;
-        const bool cut = shift >= 128 ? numerator != 0 : (kept << shift) != numerator;
-        numerator = kept + (negative && cut ? 1 : 0);
-    }
     Wide hundredths = numerator / divisor;
     if (negative && hundredths * divisor != numerator) {
         ++hundredths;  // toward minus infinity
@@ -164,10 +152,10 @@ std::optional<std::int64_t> ExactHundredths(double density, float volume) {
     return negative ? -magnitude : magnitude;
 }
 
-// Step 4: grams to kilograms, cut toward minus infinity to 0.01 kg. The product is taken
-// exactly, so 100 cm3 at 8.7 g/cm3 weighs 0.87 kg, not the 0.86 of binary arithmetic; a weight
-// beyond 2^53 hundredths, where a double has no hundredths left, is taken left to right in
-// double.
+// Step 4: grams to kilograms, cut toward minus infinity to 0.01 kg. The product of the decimals
+// is taken exactly, so 100 cm3 at 8.7 g/cm3 weighs 0.87 kg, not the 0.86 of binary arithmetic,
+// and 57.6 cm3 at 6.25 g/cm3 weighs 0.36 kg, not 0.35; a weight beyond 2^53 hundredths, where
+// a double has no hundredths left, is taken left to right in double.
 std::optional<double> UnitWeightOf(const std::optional<double>& density, float volume) {
     if (!density) {
         return std::nullopt;

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"ExactCustom", "FCD_7.0", "8.7", "50", "2", "0.87", " 0.87"},
         WeightCase{"ExactNegativeCutDown", "CAC403_8.7", std::nullopt, "-100", "1", "-0.87",
                    "-0.87"},
+        WeightCase{"ExactVolume", "FCD_7.0", "6.25", "57.6", "1", "0.36", " 0.36"},
         WeightCase{"ExactJustBelowCutDown", "AC2B_2.8", std::nullopt, "174.9", "1", "0.48",
                    " 0.48"}),
     [](const testing::TestParamInfo<WeightCase>& info) { return info.param.name; });
