@@ -43,6 +43,12 @@ QList<QColor> LineColours(const QTextBlock& block) {
     return colours;
 }
 
+// The printer writes a PDF file of its own; no print queue is involved.
+void WriteToPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
 QString PdfText(const QString& path) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
@@ -147,8 +153,7 @@ void ManualWindowTest::printsSelectionOrAll() {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("manual.pdf"));
     QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    WriteToPdf(printer, pdf);
     ModalDriver driver;
     bool rangeOffered = false;
     driver.Expect(QStringLiteral("QPrintDialog"), [&rangeOffered](QWidget* modal) {
@@ -175,8 +180,7 @@ void ManualWindowTest::cancelPrintsNothing() {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("manual.pdf"));
     QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    WriteToPdf(printer, pdf);
     ModalDriver driver;
     driver.Expect(QStringLiteral("QPrintDialog"),
                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
