@@ -8,7 +8,7 @@
 #ifdef Q_OS_WIN
 #include <QSysInfo>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #endif
 
 namespace quorvel::shell {
