@@ -7,9 +7,9 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   build-essential cmake ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+  qt6-base-dev libxcb1-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
   fonts-ipafont-gothic
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils
+  xvfb xauth xdotool x11-apps x11-utils openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   locales clang-14 libclang-rt-14-dev
 )
