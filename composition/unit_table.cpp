@@ -35,8 +35,8 @@ std::optional<double> CustomDensity(const std::string& text) {
 // its own density after the custom one was used.
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
     DensityInForce inForce;
+    inForce.label = MaterialLabelOf(choice, materials);
     if (choice.chkDen) {
-        inForce.label = "任意 : " + choice.txtUser;
         // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
         // range weighs nothing, rather than with an older custom density.
         materials.customDensity = CustomDensity(choice.txtUser);
@@ -44,9 +44,6 @@ DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materia
         return inForce;
     }
     const int index = choice.selected;
-    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
-        inForce.label = materials.entries[static_cast<std::size_t>(index)];
-    }
     if (index >= 0 && index < kDensitySlots) {
         const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
         if (text) {
@@ -173,6 +170,17 @@ void TotalWeights(UnitTable& table, CompositionRun& run) {
 }
 
 }  // namespace
+
+std::string MaterialLabelOf(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        return "任意 : " + choice.txtUser;
+    }
+    const int index = choice.selected;
+    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
+        return materials.entries[static_cast<std::size_t>(index)];
+    }
+    return {};
+}
 
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today) {

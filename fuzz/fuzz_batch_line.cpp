@@ -25,7 +25,7 @@ void CheckLine(std::string_view line) {
     if (action == nullptr) {
         return;
     }
-    const bool named = action->verb != batch::Verb::Report && action->verb != batch::Verb::Save;
+    const bool named = action->verb != batch::Verb::Report && !batch::NamesAFile(action->verb);
     if (named) {
         FUZZ_CHECK(model::IsControl(action->control));
         const std::string name = model::ControlName(action->control);

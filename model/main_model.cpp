@@ -214,12 +214,28 @@ void MainModel::EditReport(std::string textCrLf) {
     m_report = ToCrLf(textCrLf);
 }
 
-std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
-    const std::optional<std::string> reason = WriteFileReplacing(path, m_report);
+std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
+    const std::optional<std::string> reason = WriteFileReplacing(path, bytes);
     if (!reason) {
         return std::nullopt;
     }
     return "「" + path + "」を保存できませんでした。\n" + *reason;
+}
+
+std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
+    return SaveFile(path, m_report);
+}
+
+std::string MainModel::UnitTableCsv() const {
+    return ::quorvel::UnitTableCsv(m_units, MaterialLabelOf(m_density, m_materials));
+}
+
+std::optional<std::string> MainModel::SaveCsv(const std::string& path) const {
+    return SaveFile(path, UnitTableCsv());
+}
+
+std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
+    return SaveFile(path, WorkFileText(CaptureWork()));
 }
 
 std::string MainModel::DefaultSaveName() const {

@@ -105,8 +105,14 @@ class MainModel {
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
 
+    // The unit table as CSV (UTF-8 with BOM, CR LF) and its export to `path`.
+    std::string UnitTableCsv() const;
+    std::optional<std::string> SaveCsv(const std::string& path) const;
+
     // Composition files. The whole state, saved today.
     WorkState CaptureWork() const;
+    // Writes the composition file to `path`; the warning to show when it could not be written.
+    std::optional<std::string> SaveWork(const std::string& path) const;
     // Puts every control text and stored number back as captured, without running anything:
     // the next action gives what it would have given in the saved session. The material is the
     // first list entry with the saved entry's text; when the list has none, the selection and the
@@ -119,6 +125,8 @@ class MainModel {
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);
     Date Today() const;
+    // Writes `bytes` to `path` through the atomic writer; the warning names the file.
+    static std::optional<std::string> SaveFile(const std::string& path, std::string_view bytes);
     // The text of an input box (Text1..Text5, txtN, UnitWeight, txtUser); null for any other.
     const std::string* TextBoxText(ControlId box) const;
     std::string* TextBoxText(ControlId box);
