@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::batch {
 

@@ -7,7 +7,7 @@
 
 #include "shapes/shape_result.h"
 #include "shell/dialog_twips.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::shell {
 

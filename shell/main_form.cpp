@@ -245,6 +245,13 @@ void MainForm::connectControl(const Control& control) {
 void MainForm::createKeyboard() {
     m_keys = new InputKeys(this);
     for (const Control& control : m_controls) {
+        if (auto* report = qobject_cast<QTextEdit*>(control.widget)) {
+            m_keys->tabLeaves(report);
+            // The bottom bar's button follows the report in the tab chain.
+            if (auto* calc = m_client->findChild<QPushButton*>("CalcOpen")) {
+                setTabOrder(report, calc);
+            }
+        }
         auto* box = qobject_cast<QLineEdit*>(control.widget);
         if (box == nullptr) {
             continue;

@@ -4,7 +4,7 @@
 // bottom bar and the menu bar, all built in code at the positions of the form's design.
 //
 // The window holds no rule of its own. Every user event goes to the window model
-// (shell/model/main_model.h); afterwards every widget is refreshed from the model's texts, and
+// (model/main_model.h); afterwards every widget is refreshed from the model's texts, and
 // a message the model asks for is shown. The commands that open other windows or reach the
 // platform (printing, manual, version, calculator) go to WindowCommands.
 
@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 class QAction;
 class QCloseEvent;

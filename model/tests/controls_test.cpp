@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 namespace {

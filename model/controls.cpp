@@ -5,7 +5,7 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 namespace {

@@ -1,6 +1,6 @@
 // The program's caption, the platform label of the bottom bar and the Windows calculator path.
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 

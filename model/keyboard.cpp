@@ -1,7 +1,7 @@
 // The keyboard rules of the shape panels' input boxes: the Enter-key focus chain walks a panel's
 // inputs top to bottom and ends on its calculate button; it never leaves the panel or wraps.
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 

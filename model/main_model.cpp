@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::model {
 
