@@ -8,7 +8,7 @@ namespace {
 
 using namespace quorvel::gating;
 
-GatingInputs Example(int family, Position position) {
+GatingInputs Example(quorvel::feeder::Family family, Position position) {
     GatingInputs in = StartupInputs();
     ApplyFamily(family, "", in);
     in[Field::CastWeight] = "25";
@@ -25,10 +25,10 @@ void Recompute(benchmark::State& state, const GatingInputs& in) {
 }
 
 void BM_GatingGreyIronTop(benchmark::State& state) {
-    Recompute(state, Example(2, Position::Top));
+    Recompute(state, Example(quorvel::feeder::Family::GreyIron, Position::Top));
 }
 void BM_GatingSteelParting(benchmark::State& state) {
-    Recompute(state, Example(0, Position::Parting));
+    Recompute(state, Example(quorvel::feeder::Family::Steel, Position::Parting));
 }
 
 }  // namespace

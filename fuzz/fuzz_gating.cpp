@@ -18,7 +18,7 @@ using namespace quorvel::gating;
 
 GatingInputs Start() {
     GatingInputs in = StartupInputs();
-    ApplyFamily(2, "", in);
+    ApplyFamily(quorvel::feeder::Family::GreyIron, "", in);
     in[Field::CastWeight] = "25";
     in[Field::FeederWeight] = "3";
     in[Field::GatingWeight] = "2";

@@ -15,7 +15,7 @@ struct FamilyStart {
 
 // 鋳鋼, ダクタイル鋳鉄, ねずみ鋳鉄, アルミニウム合金, 銅合金, その他.
 // clang-format off
-constexpr FamilyStart kFamilies[kFamilyCount] = {
+constexpr FamilyStart kFamilies[feeder::kFamilyCount] = {
     {"7.0", "0.75", Method::Steel,      "2",    "1", "2",    "2"},
     {"6.9", "0.8",  Method::SquareRoot, "1.82", "1", "0.75", "0.5"},
     {"6.9", "0.8",  Method::GreyIron,   "2",    "1", "0.75", "0.5"},
@@ -27,12 +27,9 @@ constexpr FamilyStart kFamilies[kFamilyCount] = {
 
 }  // namespace
 
-void ApplyFamily(int family, std::string_view otherDensity, GatingInputs& inputs) {
-    if (family < 0 || family >= kFamilyCount) {
-        return;
-    }
-    const FamilyStart& f = kFamilies[family];
-    inputs[Field::MeltDensity] = family == kOtherFamily ? otherDensity : f.meltDensity;
+void ApplyFamily(feeder::Family family, std::string_view otherDensity, GatingInputs& inputs) {
+    const FamilyStart& f = kFamilies[static_cast<int>(family)];
+    inputs[Field::MeltDensity] = family == feeder::Family::Other ? otherDensity : f.meltDensity;
     inputs[Field::Discharge] = f.discharge;
     inputs.method = f.method;
     inputs[Field::Coefficient] = f.coefficient;

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "feeder/feeder.h"
+
 namespace quorvel::gating {
 
 // The text boxes of the window, in the order they are checked.
@@ -145,21 +147,17 @@ enum class Output {
 inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::Status) + 1;
 using OutputTexts = std::array<std::string, kOutputCount>;
 
-// The label texts: numbers as printf's "%.Nf" in the C locale gives them, whatever the process
-// locale; "" for an output whose step did not run.
+// The label texts: numbers as printf's "%.Nf" in the C locale gives them (feeder::FixedText),
+// whatever the process locale; "" for an output whose step did not run.
 OutputTexts FormatOutputs(const GatingResult& result);
 std::string StatusText(const GatingResult& result);
 
-// "%.Nf" of the double as std::snprintf prints it in the C locale (the exact binary value
-// rounded to nearest, a tie to even), independent of the process locale.
-std::string FixedText(double value, int decimals);
+// Error (red), warning (dark orange) or none, for the status line's colour.
+feeder::StatusKind KindOf(Status status);
 
-// The material family's starting values (positions as in the feeder window's family combo).
-inline constexpr int kFamilyCount = 6;
-inline constexpr int kOtherFamily = 5;
 // Sets MeltDensity, Discharge, Method, Coefficient and the three ratio boxes to the family's
-// starting values. Family 5 (その他) takes `otherDensity` as its melt density: the solid density
-// text of the material in force. A position outside 0..5 changes nothing.
-void ApplyFamily(int family, std::string_view otherDensity, GatingInputs& inputs);
+// starting values (the families of the feeder window). その他 takes `otherDensity` as its melt
+// density: the solid density text of the material in force.
+void ApplyFamily(feeder::Family family, std::string_view otherDensity, GatingInputs& inputs);
 
 }  // namespace quorvel::gating

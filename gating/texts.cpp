@@ -1,8 +1,5 @@
 // The label texts and the status line.
 
-#include <charconv>
-#include <system_error>
-
 #include "gating/gating.h"
 
 namespace quorvel::gating {
@@ -26,14 +23,7 @@ std::string_view ChokeText(Choke choke) {
 
 }  // namespace
 
-std::string FixedText(double value, int decimals) {
-    // to_chars with a precision is printf in the C locale by definition; snprintf itself would
-    // take the decimal comma of a German process locale.
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return error == std::errc{} ? std::string(buffer, end) : std::string();
-}
+using feeder::FixedText;
 
 std::string StatusText(const GatingResult& result) {
     switch (result.status) {
@@ -53,6 +43,22 @@ std::string StatusText(const GatingResult& result) {
             return "式の適用範囲外です（100000kg以下の式）";
     }
     return "";
+}
+
+feeder::StatusKind KindOf(Status status) {
+    switch (status) {
+        case Status::Ok:
+            return feeder::StatusKind::None;
+        case Status::InvalidInput:
+        case Status::NoPouringTime:
+        case Status::NonPositiveHead:
+            return feeder::StatusKind::Error;
+        case Status::GreyIronRange:
+        case Status::MediumRange:
+        case Status::SteelRange:
+            return feeder::StatusKind::Warning;
+    }
+    return feeder::StatusKind::None;
 }
 
 OutputTexts FormatOutputs(const GatingResult& r) {

@@ -22,7 +22,7 @@ using Expected = std::pair<Output, std::string>;
 // basin 50, the other boxes at their start-up texts.
 GatingInputs WorkedCheck() {
     GatingInputs in = StartupInputs();
-    ApplyFamily(2, "", in);
+    ApplyFamily(feeder::Family::GreyIron, "", in);
     in[Field::CastWeight] = "25";
     in[Field::FeederWeight] = "3";
     in[Field::GatingWeight] = "2";
@@ -331,6 +331,7 @@ TEST(GatingValidation, FirstInvalidBoxNamedAndNothingShown) {
         GatingInputs in = With({{row.field, row.text}}, Method::GreyIron, Position::Parting);
         const GatingResult r = Compute(in);
         const OutputTexts out = FormatOutputs(r);
+        EXPECT_EQ(KindOf(r.status), feeder::StatusKind::Error);
         EXPECT_EQ(Text(out, Output::Status), std::string("入力を確認してください：") + row.caption)
             << row.text;
         for (std::size_t i = 0; i + 1 < kOutputCount; ++i) {
@@ -460,9 +461,12 @@ TEST(GatingWarnings, FormulaRanges) {
         {Method::SquareRoot, "100000", TimeBasis::Poured, ""},
     };
     for (const auto& row : rows) {
-        const OutputTexts out = FormatOutputs(Compute(
-            With({{Field::CastWeight, row.castWeight}}, row.method, Position::Top, row.basis)));
+        const GatingResult r = Compute(
+            With({{Field::CastWeight, row.castWeight}}, row.method, Position::Top, row.basis));
+        const OutputTexts out = FormatOutputs(r);
         EXPECT_EQ(Text(out, Output::Status), row.status) << row.castWeight;
+        EXPECT_EQ(KindOf(r.status),
+                  *row.status ? feeder::StatusKind::Warning : feeder::StatusKind::None);
         EXPECT_NE(Text(out, Output::IngateWidth), "") << row.castWeight;
     }
 }
@@ -488,7 +492,7 @@ TEST(GatingFamilies, StartingValues) {
     for (const auto& row : rows) {
         GatingInputs in = StartupInputs();
         in[Field::Head] = "300";
-        ApplyFamily(row.family, "7.25", in);
+        ApplyFamily(feeder::FamilyAt(row.family), "7.25", in);
         EXPECT_EQ(in[Field::MeltDensity], row.density) << row.family;
         EXPECT_EQ(in[Field::Discharge], row.discharge) << row.family;
         EXPECT_EQ(in.method, row.method) << row.family;
@@ -498,20 +502,6 @@ TEST(GatingFamilies, StartingValues) {
         EXPECT_EQ(in[Field::RatioIngate], row.g) << row.family;
         EXPECT_EQ(in[Field::Head], "300") << "a family sets only its own boxes";
     }
-    GatingInputs in = WorkedCheck();
-    const GatingInputs before = in;
-    ApplyFamily(6, "1", in);
-    ApplyFamily(-1, "1", in);
-    EXPECT_EQ(in.texts, before.texts);
-    EXPECT_EQ(in.method, before.method);
-}
-
-TEST(GatingTexts, FixedTextIsPrintfInTheCLocale) {
-    EXPECT_EQ(FixedText(0.125, 2), "0.12");  // an exact tie goes to even, as printf does
-    EXPECT_EQ(FixedText(0.375, 2), "0.38");
-    EXPECT_EQ(FixedText(2.675, 2), "2.67");  // the double below 2.675
-    EXPECT_EQ(FixedText(83.33333, 1), "83.3");
-    EXPECT_EQ(FixedText(2e6, 2), "2000000.00");
 }
 
 struct CommaDecimalLocale {
