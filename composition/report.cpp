@@ -1,7 +1,7 @@
 // The composition report: the ten units, the largest modulus, the material and the total.
 
 #include "composition/composition.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel {
 

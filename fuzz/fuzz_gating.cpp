@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "gating/gating.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "gating/gating.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::gating {
 namespace {

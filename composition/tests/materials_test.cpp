@@ -7,7 +7,7 @@
 
 #include "composition/composition.h"
 #include "composition/tests/test_support.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel {
 namespace {

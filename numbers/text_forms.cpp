@@ -1,159 +1,26 @@
-#include "shapes/numbers.h"
+// The text forms of a stored number: the general form at 7 or 15 significant digits, the fixed
+// form with n decimals and the signed form of the report. Every form rounds the exact binary
+// value, halves away from zero, by integer arithmetic where it fits 128 bits.
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <system_error>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/numbers.h"
+#include "numbers/wide.h"
 
 namespace quorvel {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-// Only bytes below 0x80: no full-width form to map.
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The ASCII character for a three-byte UTF-8 sequence that NormalizeNumberText maps, or 0.
-char FullWidthToAscii(unsigned char b0, unsigned char b1, unsigned char b2) {
-    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {
-        return ' ';  // U+3000 ideographic space
-    }
-    if (b0 != 0xEF) {
-        return 0;
-    }
-    if (b1 == 0xBC) {
-        if (b2 >= 0x90 && b2 <= 0x99) {
-            return static_cast<char>('0' + (b2 - 0x90));  // U+FF10..U+FF19
-        }
-        switch (b2) {
-            case 0x8E:
-                return '.';  // U+FF0E
-            case 0x8D:
-                return '-';  // U+FF0D
-            case 0x8B:
-                return '+';  // U+FF0B
-            case 0xA5:
-                return 'E';  // U+FF25
-            default:
-                return 0;
-        }
-    }
-    if (b1 == 0xBD && b2 == 0x85) {
-        return 'e';  // U+FF45
-    }
-    return 0;
-}
-
-// The longest number at the start of `text` (no blanks inside): sign, digits with at most one
-// point and at least one digit, then an exponent only when it has digits.
-struct NumberPrefix {
-    std::size_t length = 0;  // 0: the text does not begin with a number
-    bool negative = false;
-    // The decimal exponent of the first non-zero digit, saturated; meaningful when !allZero.
-    std::int64_t magnitude = 0;
-    bool allZero = true;
-};
-
-// Reads an exponent's digits, saturating far beyond any double's range.
-std::int64_t ReadExponentDigits(std::string_view text, std::size_t& pos) {
-    constexpr std::int64_t kCap = 1'000'000'000;
-    std::int64_t value = 0;
-    while (pos < text.size() && IsDigit(text[pos])) {
-        value = std::min(kCap, value * 10 + (text[pos] - '0'));
-        ++pos;
-    }
-    return value;
-}
-
-NumberPrefix ScanNumber(std::string_view text) {
-    NumberPrefix result;
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        result.negative = text[pos] == '-';
-        ++pos;
-    }
-    std::size_t digits = 0;
-    std::int64_t integerDigits = 0;    // significant digits before the point
-    std::int64_t zerosAfterPoint = 0;  // leading zeros after the point, before any non-zero
-    while (pos < text.size() && IsDigit(text[pos])) {
-        if (text[pos] != '0' || !result.allZero) {
-            result.allZero = false;
-            ++integerDigits;
-        }
-        ++digits;
-        ++pos;
-    }
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && IsDigit(text[pos])) {
-            if (result.allZero) {
-                if (text[pos] == '0') {
-                    ++zerosAfterPoint;
-                } else {
-                    result.allZero = false;
-                }
-            }
-            ++digits;
-            ++pos;
-        }
-    }
-    if (digits == 0) {
-        return NumberPrefix{};
-    }
-    std::int64_t exponent = 0;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t expPos = pos + 1;
-        bool expNegative = false;
-        if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
-            expNegative = text[expPos] == '-';
-            ++expPos;
-        }
-        if (expPos < text.size() && IsDigit(text[expPos])) {
-            exponent = ReadExponentDigits(text, expPos);
-            if (expNegative) {
-                exponent = -exponent;
-            }
-            pos = expPos;
-        }
-    }
-    result.length = pos;
-    result.magnitude = (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
-    return result;
-}
-
-// The value of a prefix found by ScanNumber. Beyond double range: +-infinity (overflow) or a
-// signed zero (underflow), told apart by the decimal magnitude.
-double PrefixValue(std::string_view number, const NumberPrefix& prefix) {
-    std::string_view digits = number.substr(0, prefix.length);
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);  // from_chars takes no plus sign
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                              std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        const double huge = std::numeric_limits<double>::infinity();
-        const double magnitude = prefix.magnitude >= 0 ? huge : 0.0;
-        return prefix.negative ? -magnitude : magnitude;
-    }
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return 0;  // cannot happen for a scanned prefix
-    }
-    return value;
-}
+using wide::BitWidth;
+using wide::PowerOfTen;
+using wide::Wide;
 
 // |x| (finite) as an odd integer times a power of two; zero gives {0, 0}.
 struct BinaryParts {
@@ -177,29 +44,6 @@ BinaryParts Decompose(double x) {
     return {mantissa >> zeros, exponent + zeros};
 }
 
-__extension__ using Wide = unsigned __int128;  // GCC's 128-bit integer, for exact products
-
-constexpr Wide PowerOfTen(int n) {
-    Wide value = 1;
-    for (int i = 0; i < n; ++i) {
-        value *= 10;
-    }
-    return value;
-}
-
-constexpr std::array<Wide, 39> kPowersOfTen = [] {
-    std::array<Wide, 39> powers{};
-    for (int i = 0; i < 39; ++i) {
-        powers[static_cast<std::size_t>(i)] = PowerOfTen(i);  // up to 10^38 < 2^127
-    }
-    return powers;
-}();
-
-int BitWidth(Wide n) {
-    const auto high = static_cast<std::uint64_t>(n >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(n));
-}
-
 // |x| / 10^shift truncated to an integer, and whether the rest is at least one half (a tie
 // rounds away from zero). Exact: |x| = odd * 2^exponent, so this is integer arithmetic on at
 // most 128 bits. No value when the operands do not fit or the quotient reaches 2^63; the caller
@@ -215,7 +59,7 @@ std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
         if (shift < -38) {
             return std::nullopt;
         }
-        const Wide power = kPowersOfTen[static_cast<std::size_t>(-shift)];
+        const Wide power = PowerOfTen(-shift);
         if (std::bit_width(parts.odd) + BitWidth(power) > 127) {
             return std::nullopt;
         }
@@ -240,7 +84,7 @@ std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
     if (shift > 19 || k < 0 || std::bit_width(parts.odd) + k > 64) {
         return std::nullopt;
     }
-    const auto power = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(shift)]);
+    const auto power = static_cast<std::uint64_t>(PowerOfTen(shift));
     const std::uint64_t n = parts.odd << k;
     return Quotient{n / power, n % power >= power / 2};  // the power is even
 }
@@ -345,7 +189,7 @@ std::optional<Digits> RoundedDigitsExactly(double x, int count) {
         return std::nullopt;
     }
     int exponent = FloorLog10OfPowerOfTwo(binaryExponent);
-    const auto limit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(count)]);
+    const auto limit = static_cast<std::uint64_t>(PowerOfTen(count));
     std::optional<Quotient> q = DivideByPowerOfTen(parts, exponent - (count - 1));
     if (q && q->truncated >= limit) {
         ++exponent;
@@ -485,126 +329,6 @@ std::string FixedText(std::uint64_t scaled, int decimals, bool negative) {
 }
 
 }  // namespace
-
-std::string NormalizeNumberText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 2 < text.size()) {
-            const char ascii = FullWidthToAscii(static_cast<unsigned char>(text[i]),
-                                                static_cast<unsigned char>(text[i + 1]),
-                                                static_cast<unsigned char>(text[i + 2]));
-            if (ascii != 0) {
-                out.push_back(ascii);
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
-std::optional<double> ReadNumberStrict(std::string_view text) {
-    // Plain ASCII, the usual case, needs no normalised copy.
-    std::string normal;
-    std::string_view view = text;
-    if (!IsAscii(text)) {
-        normal = NormalizeNumberText(text);
-        view = normal;
-    }
-    while (!view.empty() && IsBlank(view.front())) {
-        view.remove_prefix(1);
-    }
-    while (!view.empty() && IsBlank(view.back())) {
-        view.remove_suffix(1);
-    }
-    // from_chars reads the same grammar except a plus sign, "inf" and "nan" (not finite) and
-    // values beyond double range; a whole finite reading is the answer, the rest is scanned.
-    double direct = 0;
-    const auto [end, error] =
-        std::from_chars(view.data(), view.data() + view.size(), direct, std::chars_format::general);
-    if (error == std::errc() && end == view.data() + view.size() && std::isfinite(direct)) {
-        return direct;
-    }
-    const NumberPrefix prefix = ScanNumber(view);
-    if (prefix.length == 0 || prefix.length != view.size()) {
-        return std::nullopt;
-    }
-    const double value = PrefixValue(view, prefix);
-    if (!std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-namespace {
-
-// The text ReadNumberLenient scans: the input itself when nothing needs mapping or removing.
-std::string_view CompactForLenient(std::string_view text, std::string& storage) {
-    const auto isIgnored = [](char c) { return IsBlank(c) || c == '\n'; };
-    if (IsAscii(text) && std::none_of(text.begin(), text.end(), isIgnored)) {
-        return text;
-    }
-    storage = NormalizeNumberText(text);
-    std::erase_if(storage, isIgnored);
-    return storage;
-}
-
-}  // namespace
-
-double ReadNumberLenient(std::string_view text) {
-    std::string storage;
-    const std::string_view view = CompactForLenient(text, storage);
-    const NumberPrefix prefix = ScanNumber(view);
-    if (prefix.length == 0) {
-        return 0;
-    }
-    return PrefixValue(view, prefix);
-}
-
-std::string LeadingNumberText(std::string_view text) {
-    std::string storage;
-    const std::string_view view = CompactForLenient(text, storage);
-    return std::string(view.substr(0, ScanNumber(view).length));
-}
-
-std::optional<float> StoreSingle(double x) {
-    // Doubles below the midpoint between FLT_MAX and 2^128 round to FLT_MAX; the midpoint itself
-    // rounds to even, which is 2^128, out of range.
-    constexpr double limit = 0x1p128 - 0x1p103;
-    if (!std::isfinite(x) || std::fabs(x) >= limit) {
-        return std::nullopt;
-    }
-    return static_cast<float>(x);
-}
-
-std::optional<double> Divide(double a, double b) {
-    if (b == 0) {
-        return std::nullopt;
-    }
-    return a / b;
-}
-
-std::optional<double> FloorTo(double x, double k) {
-    const double product = x * k;
-    if (!std::isfinite(product)) {
-        return std::nullopt;
-    }
-    return std::floor(product) / k;
-}
-
-std::optional<float> ReadDimension(std::string_view text, double divisor) {
-    const std::optional<double> number = ReadNumberStrict(text);
-    if (!number) {
-        return std::nullopt;
-    }
-    const std::optional<double> quotient = Divide(*number, divisor);
-    if (!quotient) {
-        return std::nullopt;
-    }
-    return StoreSingle(*quotient);
-}
 
 std::string SingleToText(float x) {
     return GeneralText(x, 7, 6);

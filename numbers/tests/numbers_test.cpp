@@ -1,4 +1,4 @@
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
