@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "composition/composition.h"
+#include "model/work_file.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::model {
@@ -103,6 +104,14 @@ class MainModel {
     // else the warning to show (names the file and the reason).
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
+
+    // Composition files. The whole state, saved today.
+    WorkState CaptureWork() const;
+    // Puts every control text and stored number back as captured, without running anything:
+    // the next action gives what it would have given in the saved session. The material is the
+    // first list entry with the saved entry's text; when the list has none, the selection and the
+    // rows' weights stay and the message names the missing material.
+    Reaction RestoreWork(const WorkState& state);
 
   private:
     static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
