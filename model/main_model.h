@@ -57,6 +57,13 @@ inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// "1.2.0": major.minor.revision, as the package and --version give it.
+std::string VersionText();
+// What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
+// opened; no value when the window is to start (every other argument is the toolkit's).
+std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args);
+// The one line `quorvel` writes when there is no graphical session to show the window in.
+std::string NoDisplayMessage();
 // "OS:" + "Windows 95/98" (1) | "Windows NT/2000/XP" (2) | "不明" (any other value)
 std::string PlatformLabel(int platformId);
 // The calculator program on Windows: windir + "\Calc.exe" for platform 0 or 1, windir +
