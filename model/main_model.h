@@ -76,6 +76,13 @@ struct Reaction {
     std::optional<std::string> message;
 };
 
+// How opening a composition file ended: not opened, with the message naming the file and the
+// reason; or opened, with the message that names a missing material, if any.
+struct OpenedWork {
+    bool opened = false;
+    Reaction reaction;
+};
+
 class MainModel {
   public:
     using Clock = std::function<Date()>;
@@ -125,6 +132,11 @@ class MainModel {
     // first list entry with the saved entry's text; when the list has none, the selection and the
     // rows' weights stay and the message names the missing material.
     Reaction RestoreWork(const WorkState& state);
+    // Reads the composition file at `path` and restores it; a file that cannot be opened
+    // changes nothing.
+    OpenedWork OpenWork(const std::string& path);
+    // The state written on every close: the folders are made as needed (private to the user).
+    std::optional<std::string> SaveLastSession(const std::string& path) const;
 
   private:
     static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
