@@ -16,9 +16,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorvel-batch [--date YYYY-MM-DD] [SCRIPT]\n"
+    "       quorvel-batch --version | --help\n"
     "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
     "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
-    "  show NAME | report | save PATH     (# starts a comment line)\n";
+    "  show NAME | report | save PATH     (# starts a comment line)\n"
+    "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
+    "The control names and their actions: quorvel-batch(1).\n";
 
 quorvel::Date LocalToday() {
     const std::time_t now = std::time(nullptr);
@@ -44,9 +47,9 @@ int main(int argc, char** argv) {
         return Usage(error->reason);
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
-    if (line.help) {
-        std::cout << kUsage;
-        return batch::kExitOk;
+    if (line.help || line.version) {
+        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 
     std::ifstream file;
