@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
     "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
     "  show NAME | report | save PATH     (# starts a comment line)\n"
+    "  savework PATH | openwork PATH | csv PATH   (composition files, the unit table as CSV)\n"
     "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
     "The control names and their actions: quorvel-batch(1).\n";
 
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
     if (line.help || line.version) {
-        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        std::cout << (line.help ? std::string(kUsage)
+                                : "quorvel-batch " + model::VersionText() + "\n");
         return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 

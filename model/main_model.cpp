@@ -216,7 +216,11 @@ void MainModel::EditReport(std::string textCrLf) {
 }
 
 std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
-    const std::optional<std::string> reason = WriteFileReplacing(path, bytes);
+    return SaveWarning(path, WriteFileReplacing(path, bytes));
+}
+
+std::optional<std::string> MainModel::SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason) {
     if (!reason) {
         return std::nullopt;
     }
@@ -290,6 +294,26 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
     return reaction;
+}
+
+OpenedWork MainModel::OpenWork(const std::string& path) {
+    const FileBytes file = ReadFileUpTo(path, kWorkFileMaxBytes + 1);
+    const WorkFileRead read = file.bytes ? ReadWorkFile(*file.bytes) : WorkFileRead{};
+    if (!read.state) {
+        const std::string& reason = file.bytes ? read.reason : file.reason;
+        return {false, {"構成ファイルを開けません：" + path + "\n" + reason}};
+    }
+    return {true, RestoreWork(*read.state)};
+}
+
+std::optional<std::string> MainModel::SaveLastSession(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const std::optional<std::string> reason = CreateFolders(path.substr(0, slash))) {
+            return SaveWarning(path, reason);
+        }
+    }
+    return SaveWork(path);
 }
 
 Date MainModel::Today() const {

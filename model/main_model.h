@@ -146,6 +146,8 @@ class MainModel {
     Date Today() const;
     // Writes `bytes` to `path` through the atomic writer; the warning names the file.
     static std::optional<std::string> SaveFile(const std::string& path, std::string_view bytes);
+    static std::optional<std::string> SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason);
     // The text of an input box (Text1..Text5, txtN, UnitWeight, txtUser); null for any other.
     const std::string* TextBoxText(ControlId box) const;
     std::string* TextBoxText(ControlId box);

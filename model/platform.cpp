@@ -21,12 +21,13 @@ std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string
             return "quorvel " + VersionText() + "\n";
         }
         if (arg == "--help" || arg == "-h") {
-            return "usage: quorvel [--version] [--help] [Qt options]\n"
+            return "usage: quorvel [--version] [--help] [Qt options] [FILE]\n"
                    "Opens the window of " +
                    std::string(kApplicationTitle) +
                    ": volume, surface, casting modulus and weight of simple solids\n"
                    "for casting-plan design. The material list is ./Quorvel.INI of the current "
                    "folder.\n"
+                   "FILE, a composition file (.quorvel), opens after the start.\n"
                    "Scripts run without a display through quorvel-batch. See quorvel(1) and "
                    "quorvel-batch(1).\n";
         }
