@@ -66,6 +66,8 @@ class ProfileFile {
 
 constexpr int kDensitySlots = 21;
 constexpr int kUnitRows = 10;
+// UpdateUnitTable(kReTotal), the button Unit(10) "再合計": every row weighed again.
+constexpr int kReTotal = kUnitRows;
 
 // The material list and the densities, as loaded at start-up.
 struct MaterialTable {
@@ -106,7 +108,8 @@ struct DensityChoice {
     std::string txtUser = "1.0";
 };
 
-// UpdateUnitTable(index): 0..9 registers the result panel into that row, 10 re-totals every row.
+// UpdateUnitTable(index): 0..9 registers the result panel into that row, kReTotal re-totals every
+// row.
 // Returns the composition report (every line ending in CR LF) that replaces the report area.
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today);

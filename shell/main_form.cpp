@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <QTimer>
 
 #include "composition/composition.h"
-#include "platform/platform.h"
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
@@ -38,7 +36,6 @@ constexpr int kClientHeight = 700;  // 10500 twips
 constexpr double kContainerPoints = 9.75;
 constexpr double kBottomBarPoints = 9;
 const char* const kFontFamily = "ＭＳ Ｐゴシック";
-const char* const kSettingsFile = "./Quorvel.INI";
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -71,13 +68,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }
 
 }  // namespace
-
-model::MainModel::Clock MainForm::SystemToday() {
-    return [] {
-        const QDate today = QDate::currentDate();
-        return Date{today.year(), today.month(), today.day()};
-    };
-}
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)) {
@@ -307,7 +297,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(LoadProfileFile(kSettingsFile));
+    model::RunStartUp(m_model);
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.

@@ -1,0 +1,30 @@
+#include "model/start_up.h"
+
+#include <ctime>
+
+#include "platform/platform.h"
+
+namespace quorvel::model {
+
+std::string SettingsFilePath() {
+    return "./Quorvel.INI";
+}
+
+Date SystemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        return {};
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void RunStartUp(MainModel& model) {
+    RunStartUp(model, LoadProfileFile(SettingsFilePath()));
+}
+
+void RunStartUp(MainModel& model, const ProfileFile& settings) {
+    model.LoadMaterials(settings);
+}
+
+}  // namespace quorvel::model
