@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
     if (line.help || line.version) {
-        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        std::cout << (line.help ? std::string(kUsage)
+                                : "quorvel-batch " + model::VersionText() + "\n");
         return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 

@@ -68,8 +68,9 @@ const std::map<std::string, std::string>& Descriptions() {
         {"lblN", "Result panel: the piece count"},
         {"Label3", "Result panel: the casting modulus Mc in cm"},
         {"Label0", "Result panel: the shape factor F (\"?\" where the solid has none)"},
-        {"Unit", "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
-                 "that row"},
+        {"Unit",
+         "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
+         "that row"},
         {"Unit(10)", "Unit table: \"再合計\", re-totals every row"},
         {"UnitSyurui", "Unit table: the type text of each row"},
         {"UnitSunpo", "Unit table: the size text of each row"},
@@ -165,8 +166,8 @@ bool ControlList(std::ostream& out) {
         for (const std::string& name : entry.names) {
             tag += (tag.empty() ? "\\fB" : "\\fR, \\fB") + Roff(name);
         }
-        out << tag << "\\fR\n" << Roff(entry.description) << ".\n.br\nActions: " << entry.actions
-            << ".\n";
+        out << tag << "\\fR\n"
+            << Roff(entry.description) << ".\n.br\nActions: " << entry.actions << ".\n";
     }
     return complete;
 }
