@@ -10,6 +10,7 @@
 
 #include "batch/script.h"
 #include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
 
     const std::optional<Date> fixed = line.date;
     model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(ProfileFile::Load("./Quorvel.INI"));
+    model.LoadMaterials(LoadProfileFile("./Quorvel.INI"));
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 
