@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "feeder/feeder.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::feeder {
 
