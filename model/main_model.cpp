@@ -1,9 +1,11 @@
 // MainModel: the window's state and its event handlers over the calculation core and the unit
 // composition. Every rule lives below this layer; here an event is routed to its routine.
 
+#include <algorithm>
 #include <utility>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 
@@ -254,6 +256,55 @@ void MainModel::AppendFeederReport() {
         report += "\r\n";
     }
     EditReport(report + m_feeder.ReportBlock());
+}
+
+WorkState MainModel::CaptureWork() const {
+    WorkState state;
+    state.saved = Today();
+    state.inputs = m_inputs;
+    state.panel = m_panel;
+    state.result.V = m_result.V;
+    state.result.S = m_result.S;
+    state.result.Mc = m_result.Mc;
+    state.result.F = m_result.F;
+    state.units = m_units;
+    if (m_density.selected >= 0) {
+        const std::string& entry = m_materials.entries[m_density.selected];
+        state.material = WorkMaterial{entry, DensityTextOf(entry)};
+    }
+    state.chkDen = m_density.chkDen;
+    state.txtUser = m_density.txtUser;
+    state.report = m_report;
+    return state;
+}
+
+Reaction MainModel::RestoreWork(const WorkState& state) {
+    Reaction reaction;
+    m_inputs = state.inputs;
+    m_panel = state.panel;
+    m_result = ShapeResult{};
+    m_result.V = state.result.V;
+    m_result.S = state.result.S;
+    m_result.Mc = state.result.Mc;
+    m_result.F = state.result.F;
+    m_units = state.units;
+    if (!state.material) {
+        m_density.selected = -1;
+    } else {
+        const auto& entries = m_materials.entries;
+        const auto found = std::find(entries.begin(), entries.end(), state.material->entry);
+        if (found != entries.end()) {
+            m_density.selected = static_cast<int>(found - entries.begin());
+        } else {
+            reaction.message = "材質「" + state.material->entry +
+                               "」は Quorvel.INI にありません。各行の重量は保存時のままです。";
+        }
+    }
+    m_density.chkDen = state.chkDen;
+    m_density.txtUser = state.txtUser;
+    m_report = ToCrLf(state.report);
+    ++m_reportRevision;  // the front end reloads the report area
+    return reaction;
 }
 
 Date MainModel::Today() const {

@@ -15,6 +15,7 @@
 #include "composition/composition.h"
 #include "model/control_type.h"
 #include "model/feeder_model.h"
+#include "model/work_file.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::model {
@@ -56,6 +57,13 @@ inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// "1.2.0": major.minor.revision, as the package and --version give it.
+std::string VersionText();
+// What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
+// opened; no value when the window is to start (every other argument is the toolkit's).
+std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args);
+// The one line `quorvel` writes when there is no graphical session to show the window in.
+std::string NoDisplayMessage();
 // "OS:" + "Windows 95/98" (1) | "Windows NT/2000/XP" (2) | "不明" (any other value)
 std::string PlatformLabel(int platformId);
 // The calculator program on Windows: windir + "\Calc.exe" for platform 0 or 1, windir +
@@ -118,6 +126,14 @@ class MainModel {
     // "構成レポートに追記": the feeder block goes to the end of the report area, on a line of its
     // own, as a user edit of the area (ReportRevision stays).
     void AppendFeederReport();
+
+    // Composition files. The whole state, saved today.
+    WorkState CaptureWork() const;
+    // Puts every control text and stored number back as captured, without running anything:
+    // the next action gives what it would have given in the saved session. The material is the
+    // first list entry with the saved entry's text; when the list has none, the selection and the
+    // rows' weights stay and the message names the missing material.
+    Reaction RestoreWork(const WorkState& state);
 
   private:
     static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row

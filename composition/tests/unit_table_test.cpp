@@ -5,6 +5,7 @@
 #include <string>
 
 #include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class UnitFrame {
   public:
     explicit UnitFrame(std::string_view settings = "")
-        : materials(LoadMaterials(ProfileFile::FromBytes(settings))) {
+        : materials(LoadMaterials(ProfileFileFromBytes(settings))) {
         choice.selected = materials.entries.empty() ? -1 : 0;
     }
 
