@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 namespace {
@@ -20,7 +21,7 @@ const char* kMaterials =
 class FeederModelTest : public ::testing::Test {
   protected:
     FeederModelTest() : model([] { return Date{2014, 3, 5}; }) {
-        model.LoadMaterials(ProfileFile::FromBytes(kMaterials));
+        model.LoadMaterials(ProfileFileFromBytes(kMaterials));
     }
 
     ControlId Id(const char* name) { return *ParseControlName(name); }
