@@ -1,5 +1,5 @@
 // quorvel-batch [--date YYYY-MM-DD] [SCRIPT]: runs the window's actions from a script against a
-// model started as the window starts it, with "./Quorvel.INI" of the current folder.
+// model started as the window starts it, with the settings file the window would load.
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +10,7 @@
 
 #include "batch/script.h"
 #include "composition/composition.h"
+#include "model/settings_lookup.h"
 #include "platform/platform.h"
 
 namespace {
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
 
     const std::optional<Date> fixed = line.date;
     model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(LoadProfileFile("./Quorvel.INI"));
+    model.LoadMaterials(LoadProfileFile(model::FindSettingsFile()));
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

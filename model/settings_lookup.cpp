@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace quorvel::model {
 
 namespace {
@@ -61,6 +63,12 @@ std::string ChooseSettingsFile(const SettingsPlaces& places,
         }
     }
     return kCurrentFolderSettingsFile;
+}
+
+std::string FindSettingsFile() {
+    const SettingsPlaces places{EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME"),
+                                EnvironmentValue("XDG_CONFIG_DIRS"), InstalledDataDir()};
+    return ChooseSettingsFile(places, PathExists);
 }
 
 }  // namespace quorvel::model

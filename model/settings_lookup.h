@@ -32,4 +32,8 @@ std::vector<std::string> SettingsFileCandidates(const SettingsPlaces& places);
 std::string ChooseSettingsFile(const SettingsPlaces& places,
                                const std::function<bool(const std::string&)>& exists);
 
+// The settings file this process loads at start-up: the places from the environment and the
+// program's installed place, the file system asked which exist.
+std::string FindSettingsFile();
+
 }  // namespace quorvel::model

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "composition/composition.h"
+#include "model/settings_lookup.h"
 #include "platform/platform.h"
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
@@ -38,7 +39,6 @@ constexpr int kClientHeight = 700;  // 10500 twips
 constexpr double kContainerPoints = 9.75;
 constexpr double kBottomBarPoints = 9;
 const char* const kFontFamily = "ＭＳ Ｐゴシック";
-const char* const kSettingsFile = "./Quorvel.INI";
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -307,7 +307,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(LoadProfileFile(kSettingsFile));
+    m_model.LoadMaterials(LoadProfileFile(model::FindSettingsFile()));
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.

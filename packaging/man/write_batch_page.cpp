@@ -3,9 +3,9 @@
 // the batch parser accepts on it, and what it is on the window. A control without a description
 // here, or a description that names no control, stops the build, so the page stays complete.
 //
-//   write_batch_page TEMPLATE OUTPUT VERSION
+//   write_batch_page TEMPLATE OUTPUT
 //
-// The template's line "@CONTROLS@" becomes the list; "@VERSION@" becomes VERSION.
+// The template's line kControlsLine becomes the list.
 
 #include <cstdio>
 #include <fstream>
@@ -124,6 +124,8 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
+constexpr std::string_view kControlsLine = ".\\\" the controls: written here by write_batch_page";
+
 struct Entry {
     std::vector<std::string> names;
     std::string actions;
@@ -175,8 +177,8 @@ bool ControlList(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT VERSION\n";
+    if (argc != 3) {
+        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -187,12 +189,9 @@ int main(int argc, char** argv) {
     std::ostringstream page;
     bool complete = true;
     for (std::string line; std::getline(in, line);) {
-        if (line == "@CONTROLS@") {
+        if (line == kControlsLine) {
             complete = ControlList(page) && complete;
             continue;
-        }
-        for (std::size_t at; (at = line.find("@VERSION@")) != std::string::npos;) {
-            line.replace(at, 9, argv[3]);
         }
         page << line << '\n';
     }
