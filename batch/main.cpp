@@ -1,5 +1,5 @@
 // quorvel-batch [--date YYYY-MM-DD] [SCRIPT]: runs the window's actions from a script against a
-// model started as the window starts it, with "./Quorvel.INI" of the current folder.
+// model started as the window starts it, with the settings file the window would load.
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
     if (line.help || line.version) {
-        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        std::cout << (line.help ? std::string(kUsage)
+                                : "quorvel-batch " + model::VersionText() + "\n");
         return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 

@@ -93,12 +93,18 @@ struct UnitRow {
     std::string UnitSunpo;
     std::string UnitMc;
     std::string UnitWeight = "0";
+    // Not shown in the row: the result panel's S text at the registration, which the feeder
+    // window takes as the unit's cooling surface.
+    std::string RegisteredSurface = "0";
 };
 
 struct UnitTable {
     std::array<UnitRow, kUnitRows> rows;
     std::array<float, kUnitRows + 1> UnitVolume{};  // slot 10 is never used
     std::string TotalWeight = "0";
+    // The unit the last run's report names as the largest modulus; a clear keeps it, as it
+    // keeps the report.
+    int LargestModulusUnit = 1;
 };
 
 // The density controls of the unit frame.
@@ -107,6 +113,10 @@ struct DensityChoice {
     bool chkDen = false;
     std::string txtUser = "1.0";
 };
+
+// The density the weights use: the selected entry's density text read strictly, or the custom
+// density floored to 0.01 while chkDen is on; none when it does not read.
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials);
 
 // UpdateUnitTable(index): 0..9 registers the result panel into that row, kReTotal re-totals every
 // row.

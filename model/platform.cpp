@@ -33,8 +33,10 @@ std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string
                    "Opens the window of " +
                    std::string(kApplicationTitle) +
                    ": volume, surface, casting modulus and weight of simple solids\n"
-                   "for casting-plan design. The material list is ./Quorvel.INI of the current "
-                   "folder.\n"
+                   "for casting-plan design. The material list is the first that exists of\n"
+                   "./Quorvel.INI, $XDG_CONFIG_HOME/quorvel/Quorvel.INI (~/.config/quorvel),\n"
+                   "quorvel/Quorvel.INI in each of $XDG_CONFIG_DIRS (/etc/xdg), the installed "
+                   "sample.\n"
                    "Scripts run without a display through quorvel-batch. See quorvel(1) and "
                    "quorvel-batch(1).\n";
         }

@@ -2,13 +2,10 @@
 
 #include <ctime>
 
+#include "model/settings_lookup.h"
 #include "platform/platform.h"
 
 namespace quorvel::model {
-
-std::string SettingsFilePath() {
-    return "./Quorvel.INI";
-}
 
 Date SystemToday() {
     const std::time_t now = std::time(nullptr);
@@ -20,7 +17,7 @@ Date SystemToday() {
 }
 
 void RunStartUp(MainModel& model) {
-    RunStartUp(model, LoadProfileFile(SettingsFilePath()));
+    RunStartUp(model, LoadProfileFile(FindSettingsFile()));
 }
 
 void RunStartUp(MainModel& model, const ProfileFile& settings) {

@@ -1,7 +1,7 @@
 #pragma once
-// The start-up both front ends run before they show anything, in one place: where the settings
-// file is, today's date by the standard clock, and the model's materials loaded with the first
-// of them selected.
+// The start-up both front ends run before they show anything, in one place: today's date by the
+// standard clock, and the model's materials loaded from the settings file that FindSettingsFile
+// names (model/settings_lookup.h), the first of them selected.
 
 #include <string>
 
@@ -10,13 +10,10 @@
 
 namespace quorvel::model {
 
-// The settings file read at start-up: "./Quorvel.INI" of the current folder.
-std::string SettingsFilePath();
-
 // Today in local time, by the standard clock: the clock of both front ends.
 Date SystemToday();
 
-// LoadMaterials from the settings file at SettingsFilePath(), then the selection of the first
+// LoadMaterials from the settings file FindSettingsFile() names, then the selection of the first
 // material when there is one (the first re-total).
 void RunStartUp(MainModel& model);
 // The same with the settings already read.

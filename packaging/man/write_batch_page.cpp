@@ -3,9 +3,9 @@
 // the batch parser accepts on it, and what it is on the window. A control without a description
 // here, or a description that names no control, stops the build, so the page stays complete.
 //
-//   write_batch_page TEMPLATE OUTPUT VERSION
+//   write_batch_page TEMPLATE OUTPUT
 //
-// The template's line "@CONTROLS@" becomes the list; "@VERSION@" becomes VERSION.
+// The template's line kControlsLine becomes the list.
 
 #include <cstdio>
 #include <fstream>
@@ -68,8 +68,9 @@ const std::map<std::string, std::string>& Descriptions() {
         {"lblN", "Result panel: the piece count"},
         {"Label3", "Result panel: the casting modulus Mc in cm"},
         {"Label0", "Result panel: the shape factor F (\"?\" where the solid has none)"},
-        {"Unit", "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
-                 "that row"},
+        {"Unit",
+         "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
+         "that row"},
         {"Unit(10)", "Unit table: \"再合計\", re-totals every row"},
         {"UnitSyurui", "Unit table: the type text of each row"},
         {"UnitSunpo", "Unit table: the size text of each row"},
@@ -123,6 +124,8 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
+constexpr std::string_view kControlsLine = ".\\\" the controls: written here by write_batch_page";
+
 struct Entry {
     std::vector<std::string> names;
     std::string actions;
@@ -165,8 +168,8 @@ bool ControlList(std::ostream& out) {
         for (const std::string& name : entry.names) {
             tag += (tag.empty() ? "\\fB" : "\\fR, \\fB") + Roff(name);
         }
-        out << tag << "\\fR\n" << Roff(entry.description) << ".\n.br\nActions: " << entry.actions
-            << ".\n";
+        out << tag << "\\fR\n"
+            << Roff(entry.description) << ".\n.br\nActions: " << entry.actions << ".\n";
     }
     return complete;
 }
@@ -174,8 +177,8 @@ bool ControlList(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT VERSION\n";
+    if (argc != 3) {
+        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -186,12 +189,9 @@ int main(int argc, char** argv) {
     std::ostringstream page;
     bool complete = true;
     for (std::string line; std::getline(in, line);) {
-        if (line == "@CONTROLS@") {
+        if (line == kControlsLine) {
             complete = ControlList(page) && complete;
             continue;
-        }
-        for (std::size_t at; (at = line.find("@VERSION@")) != std::string::npos;) {
-            line.replace(at, 9, argv[3]);
         }
         page << line << '\n';
     }
