@@ -21,6 +21,8 @@ enum class Verb { Set, Check, Uncheck, Select, Click, Show, Report, Save, SaveWo
 struct Action {
     Verb verb = Verb::Report;
     model::ControlId control{};  // set, check, uncheck, select, click, show
+    // A control of the feeder window ("Feeder.Mc"); `control` is unused then.
+    std::optional<model::FeederControl> feeder;
     std::string text;            // set: the new text; save, savework, openwork, csv: the path
     std::uint64_t position = 0;  // select: the list position (saturated when very large)
 };

@@ -66,6 +66,8 @@ class ProfileFile {
 
 constexpr int kDensitySlots = 21;
 constexpr int kUnitRows = 10;
+// UpdateUnitTable(kReTotal), the button Unit(10) "再合計": every row weighed again.
+constexpr int kReTotal = kUnitRows;
 
 // The material list and the densities, as loaded at start-up.
 struct MaterialTable {
@@ -91,12 +93,18 @@ struct UnitRow {
     std::string UnitSunpo;
     std::string UnitMc;
     std::string UnitWeight = "0";
+    // Not shown in the row: the result panel's S text at the registration, which the feeder
+    // window takes as the unit's cooling surface.
+    std::string RegisteredSurface = "0";
 };
 
 struct UnitTable {
     std::array<UnitRow, kUnitRows> rows;
     std::array<float, kUnitRows + 1> UnitVolume{};  // slot 10 is never used
     std::string TotalWeight = "0";
+    // The unit the last run's report names as the largest modulus; a clear keeps it, as it
+    // keeps the report.
+    int LargestModulusUnit = 1;
 };
 
 // The density controls of the unit frame.
@@ -110,7 +118,12 @@ struct DensityChoice {
 // entry ("" when none is selected). The report's material line and the CSV name it so.
 std::string MaterialLabelOf(const DensityChoice& choice, const MaterialTable& materials);
 
-// UpdateUnitTable(index): 0..9 registers the result panel into that row, 10 re-totals every row.
+// The density the weights use: the selected entry's density text read strictly, or the custom
+// density floored to 0.01 while chkDen is on; none when it does not read.
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials);
+
+// UpdateUnitTable(index): 0..9 registers the result panel into that row, kReTotal re-totals every
+// row.
 // Returns the composition report (every line ending in CR LF) that replaces the report area.
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today);

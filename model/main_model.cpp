@@ -160,7 +160,7 @@ Reaction MainModel::EditText(ControlId textBox, std::string text) {
     *target = std::move(text);
     // A typed weight only waits for the next run; the custom density re-totals while in use.
     if (textBox.control == Control::txtUser && m_density.chkDen) {
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -173,7 +173,7 @@ Reaction MainModel::SetChecked(ControlId checkBox, bool checked) {
         m_inputs[HalfShapePanel(checkBox.index)].half = checked;
     } else if (checkBox.control == Control::chkDen && m_density.chkDen != checked) {
         m_density.chkDen = checked;
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -183,7 +183,7 @@ Reaction MainModel::SelectMaterial(int position) {
         return {};
     }
     m_density.selected = position;
-    RunUnitTable(kReTotalIndex);
+    RunUnitTable(kReTotal);
     return {};
 }
 
@@ -245,6 +245,37 @@ std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
 
 std::string MainModel::DefaultSaveName() const {
     return DefaultReportFileName(Today());
+}
+
+std::optional<double> MainModel::WeighingDensity() const {
+    return ::quorvel::WeighingDensity(m_density, m_materials);
+}
+
+feeder::MaterialInForce MainModel::MaterialInForce() const {
+    feeder::MaterialInForce material;
+    if (m_density.chkDen) {
+        material.custom = true;
+        material.customDensity = WeighingDensity();
+        return material;
+    }
+    material.position = m_density.selected;
+    if (m_density.selected >= 0 &&
+        static_cast<std::size_t>(m_density.selected) < m_materials.entries.size()) {
+        material.entry = m_materials.entries[static_cast<std::size_t>(m_density.selected)];
+    }
+    return material;
+}
+
+void MainModel::OpenFeeder() {
+    m_feeder.Open({m_units, WeighingDensity(), MaterialInForce()});
+}
+
+void MainModel::AppendFeederReport() {
+    std::string report = m_report;
+    if (!report.empty() && !report.ends_with("\r\n")) {
+        report += "\r\n";
+    }
+    EditReport(report + m_feeder.ReportBlock());
 }
 
 WorkState MainModel::CaptureWork() const {

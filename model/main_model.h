@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "composition/composition.h"
+#include "model/control_type.h"
+#include "model/feeder_model.h"
+#include "model/version.h"
 #include "model/work_file.h"
 #include "shapes/shape_result.h"
 
@@ -27,8 +30,6 @@ enum class Control {
     MatCombo, chkDen, txtUser, CLFrame3, RichTextBox1,
 };
 // clang-format on
-
-enum class ControlType { TextBox, Label, CheckBox, Button, ComboBox, ReportArea };
 
 struct ControlId {
     Control control;
@@ -51,12 +52,13 @@ const std::vector<ControlId>& AllControls();
 std::optional<ControlId> FocusSuccessor(ControlId box);  // the Enter-key chain; none: no handling
 bool SelectsAllOnFocus(ControlId box);                   // Text1..Text5, txtN, UnitWeight
 
-// Program constants and start-up texts.
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 0;
+// Program texts of the start-up and the version window.
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// The version window: its caption "Quorvel（簡易版）のﾊﾞｰｼﾞｮﾝ情報" and its title line
+// "Quorvel（簡易版） Ver.1.2.0".
+std::string VersionCaption();
+std::string VersionTitle();
 // "1.2.0": major.minor.revision, as the package and --version give it.
 std::string VersionText();
 // What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
@@ -123,6 +125,21 @@ class MainModel {
     std::string UnitTableCsv() const;
     std::optional<std::string> SaveCsv(const std::string& path) const;
 
+    // What the tool windows read from the composition: the density the weights use, and the
+    // material in force for their family rule.
+    std::optional<double> WeighingDensity() const;
+    feeder::MaterialInForce MaterialInForce() const;
+
+    // The feeder check window "押湯計算". Its state lives here for the whole run, whether or not
+    // its dialog exists.
+    FeederModel& Feeder() { return m_feeder; }
+    const FeederModel& Feeder() const { return m_feeder; }
+    // Opening the window: refills it from the composition.
+    void OpenFeeder();
+    // "構成レポートに追記": the feeder block goes to the end of the report area, on a line of its
+    // own, as a user edit of the area (ReportRevision stays).
+    void AppendFeederReport();
+
     // Composition files. The whole state, saved today.
     WorkState CaptureWork() const;
     // Writes the composition file to `path`; the warning to show when it could not be written.
@@ -139,8 +156,6 @@ class MainModel {
     std::optional<std::string> SaveLastSession(const std::string& path) const;
 
   private:
-    static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
-
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);
     Date Today() const;
@@ -161,6 +176,7 @@ class MainModel {
     DensityChoice m_density;
     std::string m_report;
     std::uint64_t m_reportRevision = 0;
+    FeederModel m_feeder;
 };
 
 }  // namespace quorvel::model

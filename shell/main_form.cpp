@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,10 +16,9 @@
 #include <QTimer>
 
 #include "composition/composition.h"
-#include "platform/platform.h"
 #include "shapes/shape_result.h"
-#include "shell/form_panels.h"
 #include "shell/file_dialogs.h"
+#include "shell/form_panels.h"
 #include "shell/form_widgets.h"
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
@@ -37,7 +35,6 @@ constexpr int kClientHeight = 700;  // 10500 twips
 constexpr double kContainerPoints = 9.75;
 constexpr double kBottomBarPoints = 9;
 const char* const kFontFamily = "ＭＳ Ｐゴシック";
-const char* const kSettingsFile = "./Quorvel.INI";
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -70,13 +67,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }
 
 }  // namespace
-
-model::MainModel::Clock MainForm::SystemToday() {
-    return [] {
-        const QDate today = QDate::currentDate();
-        return Date{today.year(), today.month(), today.day()};
-    };
-}
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)) {
@@ -139,7 +129,8 @@ void MainForm::createActions() {
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
-    m_actions.openWork = make("openWork", QStringLiteral("構成を開く(&O)..."), Qt::CTRL | Qt::Key_O);
+    m_actions.openWork =
+        make("openWork", QStringLiteral("構成を開く(&O)..."), Qt::CTRL | Qt::Key_O);
     m_actions.saveWorkAs = make("saveWorkAs", QStringLiteral("構成に名前を付けて保存(&A)..."),
                                 Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     m_actions.openLastSession =
@@ -158,7 +149,8 @@ void MainForm::createMenus() {
         menu->addActions(QList<QAction*>(items));
         return menu;
     };
-    QMenu* file = add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    QMenu* file =
+        add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
     file->addSeparator();
     file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
     file->addSeparator();
@@ -283,9 +275,8 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,       m_actions.print,
-                                     m_actions.calculator, m_actions.manual,
-                                     m_actions.version,    m_actions.openWork,
+    const QList<QAction*> actions = {m_actions.save,      m_actions.print,   m_actions.calculator,
+                                     m_actions.manual,    m_actions.version, m_actions.openWork,
                                      m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
@@ -325,7 +316,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(LoadProfileFile(kSettingsFile));
+    model::RunStartUp(m_model);
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.
