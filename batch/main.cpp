@@ -3,15 +3,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "batch/script.h"
-#include "composition/composition.h"
-#include "model/settings_lookup.h"
-#include "platform/platform.h"
+#include "model/start_up.h"
 
 namespace {
 
@@ -23,15 +20,6 @@ constexpr const char* kUsage =
     "  show NAME | report | save PATH     (# starts a comment line)\n"
     "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
     "The control names and their actions: quorvel-batch(1).\n";
-
-quorvel::Date LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) {
-        return {};
-    }
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 int Usage(const std::string& reason) {
     std::cerr << "quorvel-batch: " << reason << '\n' << kUsage;
@@ -70,8 +58,8 @@ int main(int argc, char** argv) {
     }
 
     const std::optional<Date> fixed = line.date;
-    model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(LoadProfileFile(model::FindSettingsFile()));
+    model::MainModel model([fixed] { return fixed ? *fixed : model::SystemToday(); });
+    model::RunStartUp(model);
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

@@ -1,5 +1,5 @@
-// The program's caption and version texts, the window program's own command line, the platform
-// label of the bottom bar and the Windows calculator path.
+// The program's caption, the version texts and the version window's, the window program's own
+// command line, the platform label of the bottom bar and the Windows calculator path.
 
 #include "model/main_model.h"
 
@@ -13,6 +13,14 @@ std::string WindowCaption() {
 std::string VersionText() {
     return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
            std::to_string(kVersionRevision);
+}
+
+std::string VersionCaption() {
+    return std::string(kApplicationTitle) + "のﾊﾞｰｼﾞｮﾝ情報";
+}
+
+std::string VersionTitle() {
+    return std::string(kApplicationTitle) + " Ver." + VersionText();
 }
 
 std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args) {

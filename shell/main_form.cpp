@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,8 +18,6 @@
 #include <QTimer>
 
 #include "composition/composition.h"
-#include "model/settings_lookup.h"
-#include "platform/platform.h"
 #include "shapes/shape_result.h"
 #include "shell/feeder_dialog.h"
 #include "shell/form_panels.h"
@@ -72,13 +69,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }
 
 }  // namespace
-
-model::MainModel::Clock MainForm::SystemToday() {
-    return [] {
-        const QDate today = QDate::currentDate();
-        return Date{today.year(), today.month(), today.day()};
-    };
-}
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)) {
@@ -310,7 +300,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(LoadProfileFile(model::FindSettingsFile()));
+    model::RunStartUp(m_model);
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.

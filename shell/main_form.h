@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/main_model.h"
+#include "model/start_up.h"
 
 class QAction;
 class QCloseEvent;
@@ -28,11 +29,11 @@ class WindowCommands;
 class MainForm : public QMainWindow {
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
-    explicit MainForm(model::MainModel::Clock today = SystemToday(), QWidget* parent = nullptr);
+    explicit MainForm(model::MainModel::Clock today = model::SystemToday,
+                      QWidget* parent = nullptr);
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
-    static model::MainModel::Clock SystemToday();
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
