@@ -17,6 +17,7 @@
 
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
+#include "shell/feeder_dialog.h"
 #include "shell/file_dialogs.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
@@ -126,6 +127,7 @@ void MainForm::createActions() {
     m_actions.save = make("saveMenu", QStringLiteral("計算データー保存(&S)"), Qt::CTRL | Qt::Key_S);
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
+    m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
@@ -155,7 +157,7 @@ void MainForm::createMenus() {
     file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
     file->addSeparator();
     file->addActions({m_actions.exportCsv, m_actions.exportPdf});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator});
+    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -207,6 +209,7 @@ void MainForm::createConnections() {
             [this] { runCommand(&WindowCommands::PrintMainWindow); });
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
+    connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
@@ -275,9 +278,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,      m_actions.print,   m_actions.calculator,
-                                     m_actions.manual,    m_actions.version, m_actions.openWork,
-                                     m_actions.saveWorkAs};
+    const QList<QAction*> actions = {m_actions.save,     m_actions.print,     m_actions.calculator,
+                                     m_actions.feeder,   m_actions.manual,    m_actions.version,
+                                     m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -426,6 +429,22 @@ void MainForm::runCommand(void (WindowCommands::*command)()) {
         m_commands = MakeCommands(this, m_client);
     }
     (m_commands.get()->*command)();
+}
+
+void MainForm::openFeeder() {
+    m_model.OpenFeeder();
+    if (!m_feeder) {
+        // The block is a user edit of the report area: shown at once, behind the dialog.
+        m_feeder = std::make_unique<FeederDialog>(
+            m_model,
+            [this] {
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_feeder->refresh();
+    m_feeder->exec();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,7 @@ class QCloseEvent;
 
 namespace quorvel::shell {
 
+class FeederDialog;
 class InputKeys;
 class WindowCommands;
 
@@ -50,6 +51,7 @@ class MainForm : public QMainWindow {
         QAction* save = nullptr;
         QAction* print = nullptr;
         QAction* calculator = nullptr;
+        QAction* feeder = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
         // Composition files and exports, after the items above in the File menu.
@@ -96,11 +98,13 @@ class MainForm : public QMainWindow {
     void exportPdf();
     void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
+    void openFeeder();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
-    QWidget* m_client = nullptr;    // the 1016 x 700 client area
-    QWidget* m_picture2 = nullptr;  // the container of the panels
+    std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    QWidget* m_client = nullptr;             // the 1016 x 700 client area
+    QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
     std::vector<Control> m_controls;  // in the model's AllControls order
