@@ -215,12 +215,32 @@ void MainModel::EditReport(std::string textCrLf) {
     m_report = ToCrLf(textCrLf);
 }
 
-std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
-    const std::optional<std::string> reason = WriteFileReplacing(path, m_report);
+std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
+    return SaveWarning(path, WriteFileReplacing(path, bytes));
+}
+
+std::optional<std::string> MainModel::SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason) {
     if (!reason) {
         return std::nullopt;
     }
     return "「" + path + "」を保存できませんでした。\n" + *reason;
+}
+
+std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
+    return SaveFile(path, m_report);
+}
+
+std::string MainModel::UnitTableCsv() const {
+    return ::quorvel::UnitTableCsv(m_units, MaterialLabelOf(m_density, m_materials));
+}
+
+std::optional<std::string> MainModel::SaveCsv(const std::string& path) const {
+    return SaveFile(path, UnitTableCsv());
+}
+
+std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
+    return SaveFile(path, WorkFileText(CaptureWork()));
 }
 
 std::string MainModel::DefaultSaveName() const {
@@ -305,6 +325,26 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
     return reaction;
+}
+
+OpenedWork MainModel::OpenWork(const std::string& path) {
+    const FileBytes file = ReadFileUpTo(path, kWorkFileMaxBytes + 1);
+    const WorkFileRead read = file.bytes ? ReadWorkFile(*file.bytes) : WorkFileRead{};
+    if (!read.state) {
+        const std::string& reason = file.bytes ? read.reason : file.reason;
+        return {false, {"構成ファイルを開けません：" + path + "\n" + reason}};
+    }
+    return {true, RestoreWork(*read.state)};
+}
+
+std::optional<std::string> MainModel::SaveLastSession(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const std::optional<std::string> reason = CreateFolders(path.substr(0, slash))) {
+            return SaveWarning(path, reason);
+        }
+    }
+    return SaveWork(path);
 }
 
 Date MainModel::Today() const {

@@ -372,6 +372,17 @@ std::string WorkFileText(const WorkState& state) {
     return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+std::optional<std::string> LastSessionPath(std::string_view xdgStateHome, std::string_view home) {
+    constexpr std::string_view kFile = "/quorvel/last.quorvel";
+    if (xdgStateHome.starts_with('/')) {
+        return std::string(xdgStateHome) + std::string(kFile);
+    }
+    if (home.empty()) {
+        return std::nullopt;
+    }
+    return std::string(home) + "/.local/state" + std::string(kFile);
+}
+
 WorkFileRead ReadWorkFile(std::string_view bytes) {
     try {
         return {ReadState(bytes), {}};

@@ -64,4 +64,9 @@ struct WorkFileRead {
 };
 WorkFileRead ReadWorkFile(std::string_view bytes);
 
+// Where the last session is kept: $XDG_STATE_HOME/quorvel/last.quorvel, or
+// ~/.local/state/quorvel/last.quorvel when XDG_STATE_HOME is unset, empty or not an absolute
+// path. None without either (no home folder to keep it in).
+std::optional<std::string> LastSessionPath(std::string_view xdgStateHome, std::string_view home);
+
 }  // namespace quorvel::model

@@ -97,6 +97,17 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    return WriteFileReplacing(path,
+                              [bytes](int fd, const std::string&) -> std::optional<std::string> {
+                                  if (!WriteAll(fd, bytes)) {
+                                      return ReasonOf(errno);
+                                  }
+                                  return std::nullopt;
+                              });
+}
+
+std::optional<std::string> WriteFileReplacing(const std::string& path,
+                                              const TemporaryFileWriter& write) {
     if (path.empty()) {
         return "ファイル名がありません。";
     }
@@ -117,24 +128,43 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, std::stri
     if (fd < 0) {
         return ReasonOf(errno);
     }
-    // mkstemp makes the file private; a saved report gets the usual rights. A folder whose files
+    // mkstemp makes the file private; a saved file gets the usual rights. A folder whose files
     // cannot change their rights (FAT) is no reason to fail.
     (void)fchmod(fd, ModeFor(target));
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    std::optional<std::string> reason = write(fd, std::string(tempName.data()));
+    // A writer that opened the file by its name wrote through the same inode, so this descriptor
+    // flushes its bytes too.
+    if (!reason && fsync(fd) != 0) {
+        reason = ReasonOf(errno);
     }
-    if (ok && rename(tempName.data(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
+    if (close(fd) != 0 && !reason) {
+        reason = ReasonOf(errno);
     }
-    if (!ok) {
+    if (!reason && rename(tempName.data(), target.c_str()) != 0) {
+        reason = ReasonOf(errno);
+    }
+    if (reason) {
         unlink(tempName.data());
-        return ReasonOf(error);
+        return reason;
     }
     SyncFolder(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> CreateFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (!folder.empty() && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return ReasonOf(errno);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return ReasonOf(ENOTDIR);
+    }
     return std::nullopt;
 }
 
