@@ -48,6 +48,7 @@ MainModel::MainModel(Clock today) : m_today(std::move(today)) {}
 
 void MainModel::LoadMaterials(const ProfileFile& profile) {
     m_materials = ::quorvel::LoadMaterials(profile);
+    m_density.selected = -1;  // a position of the old list may be past the end of the new one
     if (!m_materials.entries.empty()) {
         SelectMaterial(0);
     }

@@ -50,6 +50,16 @@ TEST(WriteFileReplacingTest, WritesAndReplacesWholeFiles) {
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
 }
 
+// A new file gets the rights of any new file: 0666 less the umask, as the kernel applies it.
+TEST(WriteFileReplacingTest, ANewFileTakesTheUmask) {
+    test::TempDir dir;
+    const mode_t previous = umask(027);
+    const std::optional<std::string> reason = WriteFileReplacing(dir.File("Data_140305"), "x");
+    umask(previous);
+    EXPECT_EQ(reason, std::nullopt);
+    EXPECT_EQ(fs::status(dir.File("Data_140305")).permissions(), fs::perms(0640));
+}
+
 struct FailureCase {
     const char* name;
     std::string target;  // relative to the scratch folder
