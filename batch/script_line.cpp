@@ -13,7 +13,7 @@ namespace {
 
 using model::ControlType;
 
-constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
+constexpr std::array<std::pair<std::string_view, Verb>, 11> kVerbs = {{
     {"set", Verb::Set},
     {"check", Verb::Check},
     {"uncheck", Verb::Uncheck},
@@ -22,6 +22,9 @@ constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
     {"show", Verb::Show},
     {"report", Verb::Report},
     {"save", Verb::Save},
+    {"savework", Verb::SaveWork},
+    {"openwork", Verb::OpenWork},
+    {"csv", Verb::Csv},
 }};
 
 std::optional<Verb> FindVerb(std::string_view word) {
@@ -46,9 +49,8 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitAtBlank(std::s
     return {s.substr(0, blank), s.substr(blank + 1)};
 }
 
-// The reason a control does not take the action, or none when it does.
-std::optional<std::string> Refusal(Verb verb, model::ControlId id, std::string_view name) {
-    const ControlType type = model::TypeOf(id);
+// The reason a control of this type does not take the action, or none when it does.
+std::optional<std::string> Refusal(Verb verb, ControlType type, std::string_view name) {
     switch (verb) {
         case Verb::Set:
             if (type != ControlType::TextBox) {
@@ -81,6 +83,9 @@ std::optional<std::string> Refusal(Verb verb, model::ControlId id, std::string_v
             break;
         case Verb::Report:
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             break;
     }
     return std::nullopt;
@@ -109,14 +114,20 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
         return Error{"missing control name after " + Quoted(word) +
                      " (separate the words by one blank)"};
     }
-    const std::optional<model::ControlId> id = model::ParseControlName(name);
-    if (!id) {
+    Action action{verb, {}, std::nullopt, {}, 0};
+    ControlType type = ControlType::Label;
+    if (const std::optional<model::ControlId> id = model::ParseControlName(name)) {
+        action.control = *id;
+        type = model::TypeOf(*id);
+    } else if (const auto feeder = model::ParseFeederControlName(name)) {
+        action.feeder = *feeder;
+        type = model::TypeOf(*feeder);
+    } else {
         return Error{"unknown control " + Quoted(name)};
     }
-    if (std::optional<std::string> refusal = Refusal(verb, *id, name)) {
+    if (std::optional<std::string> refusal = Refusal(verb, type, name)) {
         return Error{*std::move(refusal)};
     }
-    Action action{verb, *id, {}, 0};
     if (verb == Verb::Set) {
         action.text = std::string(after.value_or(""));
     } else if (verb == Verb::Select) {
@@ -152,12 +163,15 @@ ScriptLine ParseScriptLine(std::string_view line) {
             if (rest) {
                 return Error{"unexpected text after \"report\": " + Quoted(*rest)};
             }
-            return Action{Verb::Report, {}, {}, 0};
+            return Action{Verb::Report, {}, std::nullopt, {}, 0};
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             if (!rest || rest->empty()) {
-                return Error{"save needs a file name"};
+                return Error{std::string(word) + " needs a file name"};
             }
-            return Action{Verb::Save, {}, std::string(*rest), 0};
+            return Action{*verb, {}, std::nullopt, std::string(*rest), 0};
         default:
             return ParseControlAction(*verb, word, rest.value_or(""));
     }

@@ -13,8 +13,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kReTotal = 10;
-
 struct DensityInForce {
     std::optional<double> density;  // g/cm3; none: no weight text is rewritten
     std::string label;              // MaterialLabel
@@ -35,23 +33,10 @@ std::optional<double> CustomDensity(const std::string& text) {
 // its own density after the custom one was used.
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
     DensityInForce inForce;
+    inForce.density = WeighingDensity(choice, materials);
+    inForce.label = MaterialLabelOf(choice, materials);
     if (choice.chkDen) {
-        inForce.label = "任意 : " + choice.txtUser;
-        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
-        // range weighs nothing, rather than with an older custom density.
-        materials.customDensity = CustomDensity(choice.txtUser);
-        inForce.density = materials.customDensity;
-        return inForce;
-    }
-    const int index = choice.selected;
-    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
-        inForce.label = materials.entries[static_cast<std::size_t>(index)];
-    }
-    if (index >= 0 && index < kDensitySlots) {
-        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
-        if (text) {
-            inForce.density = ReadNumberStrict(*text);
-        }
+        materials.customDensity = inForce.density;
     }
     return inForce;
 }
@@ -104,6 +89,7 @@ void Register(int r, const ResultPanel& panel, const std::optional<double>& dens
     row.UnitSyurui = panel.Label4;
     row.UnitSunpo = panel.Label5 + " (" + panel.lblN + "ヶ) [F=" + panel.Label0 + "]";
     row.UnitMc = panel.Label3;
+    row.RegisteredSurface = panel.Label2;
     float& volume = table.UnitVolume[static_cast<std::size_t>(r)];
     const std::optional<double> one = ReadNumberStrict(panel.Label1);
     const std::optional<double> count = ReadNumberStrict(panel.lblN);
@@ -174,6 +160,33 @@ void TotalWeights(UnitTable& table, CompositionRun& run) {
 
 }  // namespace
 
+std::string MaterialLabelOf(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        return "任意 : " + choice.txtUser;
+    }
+    const int index = choice.selected;
+    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
+        return materials.entries[static_cast<std::size_t>(index)];
+    }
+    return {};
+}
+
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
+        // range weighs nothing, rather than with an older custom density.
+        return CustomDensity(choice.txtUser);
+    }
+    const int index = choice.selected;
+    if (index >= 0 && index < kDensitySlots) {
+        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
+        if (text) {
+            return ReadNumberStrict(*text);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today) {
     const DensityInForce inForce = ChooseDensity(choice, materials);
@@ -185,6 +198,7 @@ std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityCh
     CompositionRun run;
     run.MaterialLabel = inForce.label;
     FindLargestModulus(table, run);
+    table.LargestModulusUnit = run.LargestModulusUnit;
     TotalWeights(table, run);
     return CompositionReport(table, run, today);
 }

@@ -1,9 +1,11 @@
 // MainModel: the window's state and its event handlers over the calculation core and the unit
 // composition. Every rule lives below this layer; here an event is routed to its routine.
 
+#include <algorithm>
 #include <utility>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 
@@ -46,6 +48,7 @@ MainModel::MainModel(Clock today) : m_today(std::move(today)) {}
 
 void MainModel::LoadMaterials(const ProfileFile& profile) {
     m_materials = ::quorvel::LoadMaterials(profile);
+    m_density.selected = -1;  // a position of the old list may be past the end of the new one
     if (!m_materials.entries.empty()) {
         SelectMaterial(0);
     }
@@ -158,7 +161,7 @@ Reaction MainModel::EditText(ControlId textBox, std::string text) {
     *target = std::move(text);
     // A typed weight only waits for the next run; the custom density re-totals while in use.
     if (textBox.control == Control::txtUser && m_density.chkDen) {
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -171,7 +174,7 @@ Reaction MainModel::SetChecked(ControlId checkBox, bool checked) {
         m_inputs[HalfShapePanel(checkBox.index)].half = checked;
     } else if (checkBox.control == Control::chkDen && m_density.chkDen != checked) {
         m_density.chkDen = checked;
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -181,7 +184,7 @@ Reaction MainModel::SelectMaterial(int position) {
         return {};
     }
     m_density.selected = position;
-    RunUnitTable(kReTotalIndex);
+    RunUnitTable(kReTotal);
     return {};
 }
 
@@ -213,16 +216,148 @@ void MainModel::EditReport(std::string textCrLf) {
     m_report = ToCrLf(textCrLf);
 }
 
-std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
-    const std::optional<std::string> reason = WriteFileReplacing(path, m_report);
+std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
+    return SaveWarning(path, WriteFileReplacing(path, bytes));
+}
+
+std::optional<std::string> MainModel::SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason) {
     if (!reason) {
         return std::nullopt;
     }
     return "「" + path + "」を保存できませんでした。\n" + *reason;
 }
 
+std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
+    return SaveFile(path, m_report);
+}
+
+std::string MainModel::UnitTableCsv() const {
+    return ::quorvel::UnitTableCsv(m_units, MaterialLabelOf(m_density, m_materials));
+}
+
+std::optional<std::string> MainModel::SaveCsv(const std::string& path) const {
+    return SaveFile(path, UnitTableCsv());
+}
+
+std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
+    return SaveFile(path, WorkFileText(CaptureWork()));
+}
+
 std::string MainModel::DefaultSaveName() const {
     return DefaultReportFileName(Today());
+}
+
+std::optional<double> MainModel::WeighingDensity() const {
+    return ::quorvel::WeighingDensity(m_density, m_materials);
+}
+
+feeder::MaterialInForce MainModel::MaterialInForce() const {
+    feeder::MaterialInForce material;
+    if (m_density.chkDen) {
+        material.custom = true;
+        material.customDensity = WeighingDensity();
+        return material;
+    }
+    material.position = m_density.selected;
+    if (m_density.selected >= 0 &&
+        static_cast<std::size_t>(m_density.selected) < m_materials.entries.size()) {
+        material.entry = m_materials.entries[static_cast<std::size_t>(m_density.selected)];
+    }
+    return material;
+}
+
+void MainModel::OpenFeeder() {
+    m_feeder.Open({m_units, WeighingDensity(), MaterialInForce()});
+}
+
+void MainModel::AppendFeederReport() {
+    std::string report = m_report;
+    if (!report.empty() && !report.ends_with("\r\n")) {
+        report += "\r\n";
+    }
+    EditReport(report + m_feeder.ReportBlock());
+}
+
+WorkState MainModel::CaptureWork() const {
+    WorkState state;
+    state.saved = Today();
+    state.inputs = m_inputs;
+    state.panel = m_panel;
+    state.result.V = m_result.V;
+    state.result.S = m_result.S;
+    state.result.Mc = m_result.Mc;
+    state.result.F = m_result.F;
+    state.units = m_units;
+    if (m_density.selected >= 0) {
+        const std::string& entry = m_materials.entries[m_density.selected];
+        state.material = WorkMaterial{entry, DensityTextOf(entry)};
+    }
+    state.chkDen = m_density.chkDen;
+    state.txtUser = m_density.txtUser;
+    state.report = m_report;
+    state.feeder = m_feeder.State();
+    return state;
+}
+
+Reaction MainModel::RestoreWork(const WorkState& state) {
+    Reaction reaction;
+    m_inputs = state.inputs;
+    m_panel = state.panel;
+    m_result = ShapeResult{};
+    m_result.V = state.result.V;
+    m_result.S = state.result.S;
+    m_result.Mc = state.result.Mc;
+    m_result.F = state.result.F;
+    m_units = state.units;
+    if (!state.material) {
+        m_density.selected = -1;
+    } else {
+        const auto& entries = m_materials.entries;
+        const auto found = std::find(entries.begin(), entries.end(), state.material->entry);
+        if (found != entries.end()) {
+            m_density.selected = static_cast<int>(found - entries.begin());
+        } else {
+            reaction.message = "材質「" + state.material->entry +
+                               "」は Quorvel.INI にありません。各行の重量は保存時のままです。";
+        }
+    }
+    m_density.chkDen = state.chkDen;
+    m_density.txtUser = state.txtUser;
+    m_report = ToCrLf(state.report);
+    ++m_reportRevision;  // the front end reloads the report area
+    // The feeder window remembers the material of its latest opening by list position too; that
+    // position is where the entry of that name stands in this list.
+    FeederState feeder = state.feeder;
+    if (feeder.lastMaterial && !feeder.lastMaterial->custom && feeder.lastMaterial->position >= 0) {
+        const auto& entries = m_materials.entries;
+        const auto found = std::find(entries.begin(), entries.end(), feeder.lastMaterial->entry);
+        if (found != entries.end()) {
+            feeder.lastMaterial->position = static_cast<int>(found - entries.begin());
+        }
+    }
+    m_feeder.SetState(feeder);
+    return reaction;
+}
+
+OpenedWork MainModel::OpenWork(const std::string& path) {
+    const FileBytes file = ReadFileUpTo(path, kWorkFileMaxBytes + 1);
+    const WorkFileRead read = file.bytes ? ReadWorkFile(*file.bytes) : WorkFileRead{};
+    if (!read.state) {
+        const std::string& reason = file.bytes ? read.reason : file.reason;
+        return {false, {"構成ファイルを開けません：" + path + "\n" + reason}};
+    }
+    return {true, RestoreWork(*read.state)};
+}
+
+std::optional<std::string> MainModel::SaveLastSession(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const std::optional<std::string> reason = CreateFolders(path.substr(0, slash))) {
+            return SaveWarning(path, reason);
+        }
+    }
+    return SaveWork(path);
 }
 
 Date MainModel::Today() const {

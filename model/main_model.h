@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "composition/composition.h"
+#include "model/control_type.h"
+#include "model/feeder_model.h"
+#include "model/version.h"
+#include "model/work_file.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::model {
@@ -26,8 +30,6 @@ enum class Control {
     MatCombo, chkDen, txtUser, CLFrame3, RichTextBox1,
 };
 // clang-format on
-
-enum class ControlType { TextBox, Label, CheckBox, Button, ComboBox, ReportArea };
 
 struct ControlId {
     Control control;
@@ -50,12 +52,20 @@ const std::vector<ControlId>& AllControls();
 std::optional<ControlId> FocusSuccessor(ControlId box);  // the Enter-key chain; none: no handling
 bool SelectsAllOnFocus(ControlId box);                   // Text1..Text5, txtN, UnitWeight
 
-// Program constants and start-up texts.
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 0;
+// Program texts of the start-up and the version window.
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// The version window: its caption "Quorvel（簡易版）のﾊﾞｰｼﾞｮﾝ情報" and its title line
+// "Quorvel（簡易版） Ver.1.2.0".
+std::string VersionCaption();
+std::string VersionTitle();
+// "1.2.0": major.minor.revision, as the package and --version give it.
+std::string VersionText();
+// What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
+// opened; no value when the window is to start (every other argument is the toolkit's).
+std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args);
+// The one line `quorvel` writes when there is no graphical session to show the window in.
+std::string NoDisplayMessage();
 // "OS:" + "Windows 95/98" (1) | "Windows NT/2000/XP" (2) | "不明" (any other value)
 std::string PlatformLabel(int platformId);
 // The calculator program on Windows: windir + "\Calc.exe" for platform 0 or 1, windir +
@@ -66,6 +76,13 @@ std::string WindowsCalculatorPath(int platformId, std::string_view windir);
 struct Reaction {
     // A validation message box (OK only, caption kApplicationTitle).
     std::optional<std::string> message;
+};
+
+// How opening a composition file ended: not opened, with the message naming the file and the
+// reason; or opened, with the message that names a missing material, if any.
+struct OpenedWork {
+    bool opened = false;
+    Reaction reaction;
 };
 
 class MainModel {
@@ -104,12 +121,48 @@ class MainModel {
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
 
-  private:
-    static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
+    // The unit table as CSV (UTF-8 with BOM, CR LF) and its export to `path`.
+    std::string UnitTableCsv() const;
+    std::optional<std::string> SaveCsv(const std::string& path) const;
 
+    // What the tool windows read from the composition: the density the weights use, and the
+    // material in force for their family rule.
+    std::optional<double> WeighingDensity() const;
+    feeder::MaterialInForce MaterialInForce() const;
+
+    // The feeder check window "押湯計算". Its state lives here for the whole run, whether or not
+    // its dialog exists.
+    FeederModel& Feeder() { return m_feeder; }
+    const FeederModel& Feeder() const { return m_feeder; }
+    // Opening the window: refills it from the composition.
+    void OpenFeeder();
+    // "構成レポートに追記": the feeder block goes to the end of the report area, on a line of its
+    // own, as a user edit of the area (ReportRevision stays).
+    void AppendFeederReport();
+
+    // Composition files. The whole state, saved today.
+    WorkState CaptureWork() const;
+    // Writes the composition file to `path`; the warning to show when it could not be written.
+    std::optional<std::string> SaveWork(const std::string& path) const;
+    // Puts every control text and stored number back as captured, without running anything:
+    // the next action gives what it would have given in the saved session. The material is the
+    // first list entry with the saved entry's text; when the list has none, the selection and the
+    // rows' weights stay and the message names the missing material.
+    Reaction RestoreWork(const WorkState& state);
+    // Reads the composition file at `path` and restores it; a file that cannot be opened
+    // changes nothing.
+    OpenedWork OpenWork(const std::string& path);
+    // The state written on every close: the folders are made as needed (private to the user).
+    std::optional<std::string> SaveLastSession(const std::string& path) const;
+
+  private:
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);
     Date Today() const;
+    // Writes `bytes` to `path` through the atomic writer; the warning names the file.
+    static std::optional<std::string> SaveFile(const std::string& path, std::string_view bytes);
+    static std::optional<std::string> SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason);
     // The text of an input box (Text1..Text5, txtN, UnitWeight, txtUser); null for any other.
     const std::string* TextBoxText(ControlId box) const;
     std::string* TextBoxText(ControlId box);
@@ -123,6 +176,7 @@ class MainModel {
     DensityChoice m_density;
     std::string m_report;
     std::uint64_t m_reportRevision = 0;
+    FeederModel m_feeder;
 };
 
 }  // namespace quorvel::model

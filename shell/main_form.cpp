@@ -5,9 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +17,8 @@
 
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
+#include "shell/feeder_dialog.h"
+#include "shell/file_dialogs.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
 #include "shell/input_keys.h"
@@ -38,7 +37,6 @@ constexpr int kClientHeight = 700;  // 10500 twips
 constexpr double kContainerPoints = 9.75;
 constexpr double kBottomBarPoints = 9;
 const char* const kFontFamily = "ＭＳ Ｐゴシック";
-const char* const kSettingsFile = "./Quorvel.INI";
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -71,13 +69,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }
 
 }  // namespace
-
-model::MainModel::Clock MainForm::SystemToday() {
-    return [] {
-        const QDate today = QDate::currentDate();
-        return Date{today.year(), today.month(), today.day()};
-    };
-}
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)) {
@@ -134,9 +125,18 @@ void MainForm::createActions() {
     m_actions.save = make("saveMenu", QStringLiteral("計算データー保存(&S)"), Qt::CTRL | Qt::Key_S);
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
+    m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
+    m_actions.openWork =
+        make("openWork", QStringLiteral("構成を開く(&O)..."), Qt::CTRL | Qt::Key_O);
+    m_actions.saveWorkAs = make("saveWorkAs", QStringLiteral("構成に名前を付けて保存(&A)..."),
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    m_actions.openLastSession =
+        make("openLastSession", QStringLiteral("前回終了時の構成を開く(&L)"), QKeySequence());
+    m_actions.exportCsv = make("exportCsv", QStringLiteral("CSV出力(&C)..."), QKeySequence());
+    m_actions.exportPdf = make("exportPdf", QStringLiteral("PDF出力(&F)..."), QKeySequence());
 }
 
 void MainForm::createMenus() {
@@ -147,9 +147,15 @@ void MainForm::createMenus() {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(name);
         menu->addActions(QList<QAction*>(items));
+        return menu;
     };
-    add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator});
+    QMenu* file =
+        add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    file->addSeparator();
+    file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
+    file->addSeparator();
+    file->addActions({m_actions.exportCsv, m_actions.exportPdf});
+    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -201,10 +207,16 @@ void MainForm::createConnections() {
             [this] { runCommand(&WindowCommands::PrintMainWindow); });
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
+    connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowVersion); });
+    connect(m_actions.openWork, &QAction::triggered, this, [this] { openWork(); });
+    connect(m_actions.saveWorkAs, &QAction::triggered, this, [this] { saveWorkAs(); });
+    connect(m_actions.openLastSession, &QAction::triggered, this, [this] { openLastSession(); });
+    connect(m_actions.exportCsv, &QAction::triggered, this, [this] { exportCsv(); });
+    connect(m_actions.exportPdf, &QAction::triggered, this, [this] { exportPdf(); });
 }
 
 void MainForm::connectControl(const Control& control) {
@@ -264,8 +276,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save, m_actions.print, m_actions.calculator,
-                                     m_actions.manual, m_actions.version};
+    const QList<QAction*> actions = {m_actions.save,     m_actions.print,     m_actions.calculator,
+                                     m_actions.feeder,   m_actions.manual,    m_actions.version,
+                                     m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -304,7 +317,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(ProfileFile::Load(kSettingsFile));
+    model::RunStartUp(m_model);
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.
@@ -398,17 +411,13 @@ void MainForm::reportEdited(QWidget* widget) {
 }
 
 void MainForm::saveCalculationData() {
-    QFileDialog dialog(this);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("テキスト形式（*.txt） (*.txt)"));
-    dialog.selectFile(ToQt(m_model.DefaultSaveName()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::optional<std::string> path =
+        ChooseFile(this, {true, QStringLiteral("テキスト形式（*.txt） (*.txt)"),
+                          ToQt(m_model.DefaultSaveName()), QString()});
+    if (!path) {
         return;  // cancelled: nothing written, nothing shown
     }
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
-    if (const auto warning = m_model.SaveReport(path.toStdString())) {
+    if (const auto warning = m_model.SaveReport(*path)) {
         ShowWarning(this, *warning);
     }
 }
@@ -420,6 +429,22 @@ void MainForm::runCommand(void (WindowCommands::*command)()) {
     (m_commands.get()->*command)();
 }
 
+void MainForm::openFeeder() {
+    m_model.OpenFeeder();
+    if (!m_feeder) {
+        // The block is a user edit of the report area: shown at once, behind the dialog.
+        m_feeder = std::make_unique<FeederDialog>(
+            m_model,
+            [this] {
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_feeder->refresh();
+    m_feeder->exec();
+}
+
 void MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
@@ -428,6 +453,7 @@ void MainForm::showEvent(QShowEvent* event) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    saveLastSession();  // never blocks the close
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this) {
             window->close();

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "model/main_model.h"
+#include "model/start_up.h"
 
 class QAction;
 class QCloseEvent;
 
 namespace quorvel::shell {
 
+class FeederDialog;
 class InputKeys;
 class ScreenFit;
 class WindowCommands;
@@ -28,11 +30,14 @@ class WindowCommands;
 class MainForm : public QMainWindow {
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
-    explicit MainForm(model::MainModel::Clock today = SystemToday(), QWidget* parent = nullptr);
+    explicit MainForm(model::MainModel::Clock today = model::SystemToday,
+                      QWidget* parent = nullptr);
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
-    static model::MainModel::Clock SystemToday();
+    // Opens a composition file (also `quorvel FILE` after the start-up); a file that cannot be
+    // opened shows why and changes nothing.
+    void openWorkFile(const std::string& path);
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
@@ -49,8 +54,15 @@ class MainForm : public QMainWindow {
         QAction* save = nullptr;
         QAction* print = nullptr;
         QAction* calculator = nullptr;
+        QAction* feeder = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
+        // Composition files and exports, after the items above in the File menu.
+        QAction* openWork = nullptr;
+        QAction* saveWorkAs = nullptr;
+        QAction* openLastSession = nullptr;
+        QAction* exportCsv = nullptr;
+        QAction* exportPdf = nullptr;
     };
 
     // Building, in this order.
@@ -81,12 +93,21 @@ class MainForm : public QMainWindow {
     void refreshReport(QWidget* widget);
     void reportEdited(QWidget* widget);
     void saveCalculationData();
+    // The composition file and export commands (main_form_files.cpp).
+    void openWork();
+    void saveWorkAs();
+    void openLastSession();
+    void exportCsv();
+    void exportPdf();
+    void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
+    void openFeeder();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
-    QWidget* m_client = nullptr;    // the 1016 x 700 client area
-    QWidget* m_picture2 = nullptr;  // the container of the panels
+    std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    QWidget* m_client = nullptr;             // the 1016 x 700 client area
+    QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
     ScreenFit* m_screenFit = nullptr;

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include "model/main_model.h"
+#include "model/start_up.h"
+#include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel::model {
 namespace {
@@ -26,13 +29,28 @@ class MainModelTest : public ::testing::Test {
   protected:
     MainModelTest() : model([this] { return today; }) {}
 
-    void Start(const char* ini) { model.LoadMaterials(ProfileFile::FromBytes(ini)); }
+    void Start(const char* ini) { model.LoadMaterials(ProfileFileFromBytes(ini)); }
     std::string TextOf(const char* name) { return model.Text(Id(name)).value_or("<none>"); }
     void Set(const char* name, const char* text) { model.EditText(Id(name), text); }
 
     Date today{2014, 3, 5};
     MainModel model;
 };
+
+// Both front ends start this way: ./Quorvel.INI of the current folder, the first material chosen.
+TEST(StartUpTest, ReadsTheSettingsFileOfTheCurrentFolder) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("Quorvel.INI"), kTwoMaterials);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    MainModel model([] { return Date{2014, 3, 5}; });
+    RunStartUp(model);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(model.Materials(), (std::vector<std::string>{"FC250_7.0", "AC4C_2.7"}));
+    EXPECT_EQ(model.SelectedMaterial(), 0);
+    EXPECT_EQ(model.ReportRevision(), 1u);
+    EXPECT_NE(model.ReportText().find("2014/03/05"), std::string::npos);
+}
 
 TEST_F(MainModelTest, StartUpSelectsTheFirstMaterialAndReTotalsOnce) {
     Start(kTwoMaterials);
@@ -53,6 +71,18 @@ TEST_F(MainModelTest, StartUpWithAnEmptyListRunsNothing) {
     EXPECT_EQ(TextOf("UnitWeight(0)"), "0");
     model.SelectMaterial(0);
     EXPECT_EQ(model.ReportRevision(), 0u);
+}
+
+// A second, shorter list: no selection may point past its end.
+TEST_F(MainModelTest, LoadingAShorterListResetsTheSelection) {
+    Start(kTwoMaterials);
+    model.SelectMaterial(1);
+    Start("[DENSITY]\nN=0\nDEN(0)=SC450_7.8\n");
+    EXPECT_EQ(model.SelectedMaterial(), 0);
+    EXPECT_EQ(TextOf("MatCombo"), "SC450_7.8");
+    Start("[DENSITY]\nN=-1\n");
+    EXPECT_EQ(model.SelectedMaterial(), -1);
+    EXPECT_EQ(TextOf("MatCombo"), "");
 }
 
 TEST_F(MainModelTest, InitialTexts) {
