@@ -296,6 +296,7 @@ WorkState MainModel::CaptureWork() const {
     state.chkDen = m_density.chkDen;
     state.txtUser = m_density.txtUser;
     state.report = m_report;
+    state.feeder = m_feeder.State();
     return state;
 }
 
@@ -325,6 +326,17 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_density.txtUser = state.txtUser;
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
+    // The feeder window remembers the material of its latest opening by list position too; that
+    // position is where the entry of that name stands in this list.
+    FeederState feeder = state.feeder;
+    if (feeder.lastMaterial && !feeder.lastMaterial->custom && feeder.lastMaterial->position >= 0) {
+        const auto& entries = m_materials.entries;
+        const auto found = std::find(entries.begin(), entries.end(), feeder.lastMaterial->entry);
+        if (found != entries.end()) {
+            feeder.lastMaterial->position = static_cast<int>(found - entries.begin());
+        }
+    }
+    m_feeder.SetState(feeder);
     return reaction;
 }
 
