@@ -21,5 +21,6 @@ list(APPEND QUORVEL_WINDOW_SOURCES
 
 # The pictures are drawn as SVG and shipped as PNG files rendered from them, so that start-up
 # loads no SVG plugin. This tool renders them again after a drawing changes (not built by default).
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(render_pictures EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/resources/render_pictures.cpp)
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)
