@@ -10,14 +10,18 @@
 
 #include "batch/script.h"
 #include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quorvel-batch [--date YYYY-MM-DD] [SCRIPT]\n"
+    "       quorvel-batch --version | --help\n"
     "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
     "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
-    "  show NAME | report | save PATH     (# starts a comment line)\n";
+    "  show NAME | report | save PATH     (# starts a comment line)\n"
+    "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
+    "The control names and their actions: quorvel-batch(1).\n";
 
 quorvel::Date LocalToday() {
     const std::time_t now = std::time(nullptr);
@@ -43,9 +47,9 @@ int main(int argc, char** argv) {
         return Usage(error->reason);
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
-    if (line.help) {
-        std::cout << kUsage;
-        return batch::kExitOk;
+    if (line.help || line.version) {
+        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 
     std::ifstream file;
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
 
     const std::optional<Date> fixed = line.date;
     model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(ProfileFile::Load("./Quorvel.INI"));
+    model.LoadMaterials(LoadProfileFile("./Quorvel.INI"));
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

@@ -35,23 +35,15 @@ std::optional<double> CustomDensity(const std::string& text) {
 // its own density after the custom one was used.
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
     DensityInForce inForce;
+    inForce.density = WeighingDensity(choice, materials);
     if (choice.chkDen) {
         inForce.label = "任意 : " + choice.txtUser;
-        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
-        // range weighs nothing, rather than with an older custom density.
-        materials.customDensity = CustomDensity(choice.txtUser);
-        inForce.density = materials.customDensity;
+        materials.customDensity = inForce.density;
         return inForce;
     }
     const int index = choice.selected;
     if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
         inForce.label = materials.entries[static_cast<std::size_t>(index)];
-    }
-    if (index >= 0 && index < kDensitySlots) {
-        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
-        if (text) {
-            inForce.density = ReadNumberStrict(*text);
-        }
     }
     return inForce;
 }
@@ -104,6 +96,7 @@ void Register(int r, const ResultPanel& panel, const std::optional<double>& dens
     row.UnitSyurui = panel.Label4;
     row.UnitSunpo = panel.Label5 + " (" + panel.lblN + "ヶ) [F=" + panel.Label0 + "]";
     row.UnitMc = panel.Label3;
+    row.RegisteredSurface = panel.Label2;
     float& volume = table.UnitVolume[static_cast<std::size_t>(r)];
     const std::optional<double> one = ReadNumberStrict(panel.Label1);
     const std::optional<double> count = ReadNumberStrict(panel.lblN);
@@ -174,6 +167,22 @@ void TotalWeights(UnitTable& table, CompositionRun& run) {
 
 }  // namespace
 
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
+        // range weighs nothing, rather than with an older custom density.
+        return CustomDensity(choice.txtUser);
+    }
+    const int index = choice.selected;
+    if (index >= 0 && index < kDensitySlots) {
+        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
+        if (text) {
+            return ReadNumberStrict(*text);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today) {
     const DensityInForce inForce = ChooseDensity(choice, materials);
@@ -185,6 +194,7 @@ std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityCh
     CompositionRun run;
     run.MaterialLabel = inForce.label;
     FindLargestModulus(table, run);
+    table.LargestModulusUnit = run.LargestModulusUnit;
     TotalWeights(table, run);
     return CompositionReport(table, run, today);
 }

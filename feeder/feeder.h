@@ -101,7 +101,7 @@ std::optional<SleeveDefaults> DefaultsOf(Sleeve sleeve);
 // The dialog's input texts (the combos as values), with their start-up texts.
 struct FeederInputs {
     std::string Mc;
-    std::string Surface = "0";
+    std::string Surface;
     std::string Volume;
     std::string CastWeight;
     std::string Density;
@@ -218,6 +218,9 @@ struct FeederCheck {
 
 // Reads, sizes and writes the texts: the whole recomputation of the dialog.
 FeederCheck CheckFeeder(const FeederInputs& inputs);
+
+// Empty or only blanks (space, tab, ideographic space): a box left empty.
+bool IsBlank(std::string_view text);
 
 // printf's "%.Nf" of a double, independent of the process locale.
 std::string FixedText(double value, int decimals);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "feeder/feeder.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::feeder {
 
@@ -68,19 +68,19 @@ class Reader {
     }
 
   private:
-    static bool IsBlank(std::string_view text) {
-        for (const char c : NormalizeNumberText(text)) {
-            if (c != ' ' && c != '\t') {
-                return false;
-            }
-        }
-        return true;
-    }
-
     std::string_view m_caption;
 };
 
 }  // namespace
+
+bool IsBlank(std::string_view text) {
+    for (const char c : NormalizeNumberText(text)) {
+        if (c != ' ' && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
 
 ReadOutcome ReadFeederInputs(const FeederInputs& in) {
     Reader read;

@@ -13,7 +13,7 @@
 
 #include "feeder/feeder.h"
 #include "fuzz/fuzz_check.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace {
 

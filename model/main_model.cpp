@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 
@@ -224,6 +225,37 @@ std::optional<std::string> MainModel::SaveReport(const std::string& path) const 
 
 std::string MainModel::DefaultSaveName() const {
     return DefaultReportFileName(Today());
+}
+
+std::optional<double> MainModel::WeighingDensity() const {
+    return ::quorvel::WeighingDensity(m_density, m_materials);
+}
+
+feeder::MaterialInForce MainModel::MaterialInForce() const {
+    feeder::MaterialInForce material;
+    if (m_density.chkDen) {
+        material.custom = true;
+        material.customDensity = WeighingDensity();
+        return material;
+    }
+    material.position = m_density.selected;
+    if (m_density.selected >= 0 &&
+        static_cast<std::size_t>(m_density.selected) < m_materials.entries.size()) {
+        material.entry = m_materials.entries[static_cast<std::size_t>(m_density.selected)];
+    }
+    return material;
+}
+
+void MainModel::OpenFeeder() {
+    m_feeder.Open({m_units, WeighingDensity(), MaterialInForce()});
+}
+
+void MainModel::AppendFeederReport() {
+    std::string report = m_report;
+    if (!report.empty() && !report.ends_with("\r\n")) {
+        report += "\r\n";
+    }
+    EditReport(report + m_feeder.ReportBlock());
 }
 
 WorkState MainModel::CaptureWork() const {

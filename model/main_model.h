@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "composition/composition.h"
+#include "model/control_type.h"
+#include "model/feeder_model.h"
 #include "model/work_file.h"
 #include "shapes/shape_result.h"
 
@@ -27,8 +29,6 @@ enum class Control {
     MatCombo, chkDen, txtUser, CLFrame3, RichTextBox1,
 };
 // clang-format on
-
-enum class ControlType { TextBox, Label, CheckBox, Button, ComboBox, ReportArea };
 
 struct ControlId {
     Control control;
@@ -57,6 +57,13 @@ inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// "1.2.0": major.minor.revision, as the package and --version give it.
+std::string VersionText();
+// What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
+// opened; no value when the window is to start (every other argument is the toolkit's).
+std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args);
+// The one line `quorvel` writes when there is no graphical session to show the window in.
+std::string NoDisplayMessage();
 // "OS:" + "Windows 95/98" (1) | "Windows NT/2000/XP" (2) | "不明" (any other value)
 std::string PlatformLabel(int platformId);
 // The calculator program on Windows: windir + "\Calc.exe" for platform 0 or 1, windir +
@@ -105,6 +112,21 @@ class MainModel {
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
 
+    // What the tool windows read from the composition: the density the weights use, and the
+    // material in force for their family rule.
+    std::optional<double> WeighingDensity() const;
+    feeder::MaterialInForce MaterialInForce() const;
+
+    // The feeder check window "押湯計算". Its state lives here for the whole run, whether or not
+    // its dialog exists.
+    FeederModel& Feeder() { return m_feeder; }
+    const FeederModel& Feeder() const { return m_feeder; }
+    // Opening the window: refills it from the composition.
+    void OpenFeeder();
+    // "構成レポートに追記": the feeder block goes to the end of the report area, on a line of its
+    // own, as a user edit of the area (ReportRevision stays).
+    void AppendFeederReport();
+
     // Composition files. The whole state, saved today.
     WorkState CaptureWork() const;
     // Puts every control text and stored number back as captured, without running anything:
@@ -132,6 +154,7 @@ class MainModel {
     DensityChoice m_density;
     std::string m_report;
     std::uint64_t m_reportRevision = 0;
+    FeederModel m_feeder;
 };
 
 }  // namespace quorvel::model

@@ -1,4 +1,5 @@
-// The program's caption, the platform label of the bottom bar and the Windows calculator path.
+// The program's caption and version texts, the window program's own command line, the platform
+// label of the bottom bar and the Windows calculator path.
 
 #include "model/main_model.h"
 
@@ -7,6 +8,35 @@ namespace quorvel::model {
 std::string WindowCaption() {
     return std::string(kApplicationTitle) + " Ver." + std::to_string(kVersionMajor) + "." +
            std::to_string(kVersionMinor);
+}
+
+std::string VersionText() {
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args) {
+    for (const std::string_view arg : args) {
+        if (arg == "--version") {
+            return "quorvel " + VersionText() + "\n";
+        }
+        if (arg == "--help" || arg == "-h") {
+            return "usage: quorvel [--version] [--help] [Qt options]\n"
+                   "Opens the window of " +
+                   std::string(kApplicationTitle) +
+                   ": volume, surface, casting modulus and weight of simple solids\n"
+                   "for casting-plan design. The material list is ./Quorvel.INI of the current "
+                   "folder.\n"
+                   "Scripts run without a display through quorvel-batch. See quorvel(1) and "
+                   "quorvel-batch(1).\n";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string NoDisplayMessage() {
+    return "quorvel: 画面を表示するにはグラフィカルセッションが必要です / quorvel needs a "
+           "graphical session (X11 or Wayland) to show its window\n";
 }
 
 std::string PlatformLabel(int platformId) {

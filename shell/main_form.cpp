@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "composition/composition.h"
+#include "platform/platform.h"
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
@@ -306,7 +307,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(ProfileFile::Load(kSettingsFile));
+    m_model.LoadMaterials(LoadProfileFile(kSettingsFile));
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "model/main_model.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 namespace {
@@ -26,7 +27,7 @@ class MainModelTest : public ::testing::Test {
   protected:
     MainModelTest() : model([this] { return today; }) {}
 
-    void Start(const char* ini) { model.LoadMaterials(ProfileFile::FromBytes(ini)); }
+    void Start(const char* ini) { model.LoadMaterials(ProfileFileFromBytes(ini)); }
     std::string TextOf(const char* name) { return model.Text(Id(name)).value_or("<none>"); }
     void Set(const char* name, const char* text) { model.EditText(Id(name), text); }
 

@@ -13,6 +13,7 @@
 
 #include "model/main_model.h"
 #include "model/work_file.h"
+#include "platform/platform.h"
 
 namespace quorvel::model {
 namespace {
@@ -28,7 +29,7 @@ ControlId Id(const char* name) {
 
 MainModel Started(const char* ini = kMaterials) {
     MainModel model([] { return Date{2014, 3, 5}; });
-    model.LoadMaterials(ProfileFile::FromBytes(ini));
+    model.LoadMaterials(ProfileFileFromBytes(ini));
     return model;
 }
 

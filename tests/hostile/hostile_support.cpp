@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace quorvel::hostile {
 
 std::string ListFolder(const std::string& path) {
@@ -29,7 +31,7 @@ bool IsRoot() {
 
 model::MainModel StartedModel(std::string_view settings) {
     model::MainModel model([] { return Date{2024, 2, 29}; });
-    model.LoadMaterials(ProfileFile::FromBytes(settings));
+    model.LoadMaterials(ProfileFileFromBytes(settings));
     return model;
 }
 

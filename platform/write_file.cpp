@@ -1,4 +1,4 @@
-// Saving a report: the default file name and a writer that never leaves a damaged file behind.
+// The writer of a saved file, which never leaves a damaged file behind.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,16 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 
 namespace {
-
-std::string TwoDigits(int value) {
-    const int v = ((value % 100) + 100) % 100;
-    return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-}
 
 // The reason shown to the user, by the cause the system reported.
 std::string ReasonOf(int error) {
@@ -100,10 +95,6 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string DefaultReportFileName(const Date& today) {
-    return "Data_" + TwoDigits(today.year) + TwoDigits(today.month) + TwoDigits(today.day);
-}
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes) {
     if (path.empty()) {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "composition/composition.h"
-#include "composition/tests/test_support.h"
+#include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel {
 namespace {
@@ -25,12 +25,6 @@ std::string NewReport(std::size_t size) {
 
 std::size_t EntriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
-}
-
-TEST(DefaultReportFileNameTest, IsDataAndTheShortDate) {
-    EXPECT_EQ(DefaultReportFileName(Date{2014, 3, 5}), "Data_140305");
-    EXPECT_EQ(DefaultReportFileName(Date{2000, 12, 31}), "Data_001231");
-    EXPECT_EQ(DefaultReportFileName(Date{2109, 1, 1}), "Data_090101");
 }
 
 TEST(WriteFileReplacingTest, WritesAndReplacesWholeFiles) {
