@@ -86,6 +86,19 @@ std::string GatingControlName(const GatingControl& control) {
     return std::string(kPrefix).append(name);
 }
 
+ControlType TypeOf(const GatingControl& control) {
+    switch (control.index()) {
+        case 0:
+            return ControlType::TextBox;
+        case 1:
+            return ControlType::ComboBox;
+        case 2:
+            return ControlType::Label;
+        default:
+            return ControlType::Button;
+    }
+}
+
 std::optional<Field> GatingFocusSuccessor(Field box, gating::Method method,
                                           gating::Position position) {
     for (std::size_t i = Index(box) + 1; i < gating::kFieldCount; ++i) {

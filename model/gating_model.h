@@ -16,6 +16,7 @@
 
 #include "feeder/feeder.h"
 #include "gating/gating.h"
+#include "model/control_type.h"
 
 namespace quorvel::model {
 
@@ -35,6 +36,8 @@ using GatingControl = std::variant<gating::Field, GatingCombo, gating::Output, G
 // "Gating.CastWeight" and so on; no value for a name that is not a control of the window.
 std::optional<GatingControl> ParseGatingName(std::string_view name);
 std::string GatingControlName(const GatingControl& control);
+// A box is a TextBox, a combo a ComboBox, an output a Label, Open and Append are buttons.
+ControlType TypeOf(const GatingControl& control);
 
 // The Enter-key chain: the next box below that the method and gate position use; none after
 // the last.
