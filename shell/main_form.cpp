@@ -23,6 +23,7 @@
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
+#include "shell/gating_dialog.h"
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
 #include "shell/pictures.h"
@@ -137,6 +138,7 @@ void MainForm::createActions() {
     m_actions.save = make("saveMenu", QStringLiteral("計算データー保存(&S)"), Qt::CTRL | Qt::Key_S);
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
+    m_actions.gating = make("gatingMenu", QStringLiteral("湯口方案(&G)..."), Qt::CTRL | Qt::Key_G);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
@@ -152,7 +154,7 @@ void MainForm::createMenus() {
         menu->addActions(QList<QAction*>(items));
     };
     add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator});
+    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.gating});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -204,6 +206,7 @@ void MainForm::createConnections() {
             [this] { runCommand(&WindowCommands::PrintMainWindow); });
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
+    connect(m_actions.gating, &QAction::triggered, this, [this] { openGating(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
@@ -267,8 +270,8 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save, m_actions.print, m_actions.calculator,
-                                     m_actions.manual, m_actions.version};
+    const QList<QAction*> actions = {m_actions.save,   m_actions.print,  m_actions.calculator,
+                                     m_actions.gating, m_actions.manual, m_actions.version};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -421,6 +424,24 @@ void MainForm::runCommand(void (WindowCommands::*command)()) {
         m_commands = MakeCommands(this, m_client);
     }
     (m_commands.get()->*command)();
+}
+
+void MainForm::openGating() {
+    m_model.OpenGating();
+    if (!m_gating) {
+        // Made at the first opening so that start-up builds no dialog. The appended block is a
+        // user edit of the report area, shown at once behind the dialog.
+        m_gating = std::make_unique<GatingDialog>(
+            m_model.Gating(),
+            [this] {
+                m_model.AppendGatingReport();
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_gating->refresh();
+    m_gating->exec();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@ class QCloseEvent;
 
 namespace quorvel::shell {
 
+class GatingDialog;
 class InputKeys;
 class WindowCommands;
 
@@ -46,6 +47,7 @@ class MainForm : public QMainWindow {
         QAction* save = nullptr;
         QAction* print = nullptr;
         QAction* calculator = nullptr;
+        QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
     };
@@ -79,11 +81,13 @@ class MainForm : public QMainWindow {
     void reportEdited(QWidget* widget);
     void saveCalculationData();
     void runCommand(void (WindowCommands::*command)());
+    void openGating();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
-    QWidget* m_client = nullptr;    // the 1016 x 700 client area
-    QWidget* m_picture2 = nullptr;  // the container of the panels
+    std::unique_ptr<GatingDialog> m_gating;  // made at its first opening, kept for the run
+    QWidget* m_client = nullptr;             // the 1016 x 700 client area
+    QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
     std::vector<Control> m_controls;  // in the model's AllControls order
