@@ -1,16 +1,14 @@
 // quorvel-batch [--date YYYY-MM-DD] [SCRIPT]: runs the window's actions from a script against a
-// model started as the window starts it, with "./Quorvel.INI" of the current folder.
+// model started as the window starts it, with the settings file the window would load.
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "batch/script.h"
-#include "composition/composition.h"
-#include "platform/platform.h"
+#include "model/start_up.h"
 
 namespace {
 
@@ -22,15 +20,6 @@ constexpr const char* kUsage =
     "  show NAME | report | save PATH     (# starts a comment line)\n"
     "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
     "The control names and their actions: quorvel-batch(1).\n";
-
-quorvel::Date LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) {
-        return {};
-    }
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 int Usage(const std::string& reason) {
     std::cerr << "quorvel-batch: " << reason << '\n' << kUsage;
@@ -48,7 +37,8 @@ int main(int argc, char** argv) {
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
     if (line.help || line.version) {
-        std::cout << (line.help ? std::string(kUsage) : "quorvel-batch " + model::VersionText() + "\n");
+        std::cout << (line.help ? std::string(kUsage)
+                                : "quorvel-batch " + model::VersionText() + "\n");
         return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 
@@ -68,8 +58,8 @@ int main(int argc, char** argv) {
     }
 
     const std::optional<Date> fixed = line.date;
-    model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(LoadProfileFile("./Quorvel.INI"));
+    model::MainModel model([fixed] { return fixed ? *fixed : model::SystemToday(); });
+    model::RunStartUp(model);
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

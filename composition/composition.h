@@ -66,6 +66,8 @@ class ProfileFile {
 
 constexpr int kDensitySlots = 21;
 constexpr int kUnitRows = 10;
+// UpdateUnitTable(kReTotal), the button Unit(10) "再合計": every row weighed again.
+constexpr int kReTotal = kUnitRows;
 
 // The material list and the densities, as loaded at start-up.
 struct MaterialTable {
@@ -116,7 +118,8 @@ struct DensityChoice {
 // density floored to 0.01 while chkDen is on; none when it does not read.
 std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials);
 
-// UpdateUnitTable(index): 0..9 registers the result panel into that row, 10 re-totals every row.
+// UpdateUnitTable(index): 0..9 registers the result panel into that row, kReTotal re-totals every
+// row.
 // Returns the composition report (every line ending in CR LF) that replaces the report area.
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today);

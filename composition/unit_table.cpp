@@ -13,8 +13,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kReTotal = 10;
-
 struct DensityInForce {
     std::optional<double> density;  // g/cm3; none: no weight text is rewritten
     std::string label;              // MaterialLabel

@@ -15,16 +15,17 @@ struct ControlInfo {
     Control control;
     std::string_view name;
     ControlType type;
-    std::initializer_list<int> indices;  // empty for a single control
+    std::initializer_list<int> indices;  // empty for a single control and for Text1..Text5
+    int inputBox = -1;                   // Text1..Text5: 0..4, elements by kInputBoxes
 };
 
 // Which elements each control array has: a panel without such an input has no element.
 const std::array<ControlInfo, 26> kControls = {{
-    {Control::Text1, "Text1", ControlType::TextBox, {0, 1, 2, 3, 4, 5}},
-    {Control::Text2, "Text2", ControlType::TextBox, {0, 1, 2, 4, 5}},
-    {Control::Text3, "Text3", ControlType::TextBox, {0, 1, 2, 4, 5}},
-    {Control::Text4, "Text4", ControlType::TextBox, {0, 2, 4, 5}},
-    {Control::Text5, "Text5", ControlType::TextBox, {0, 4}},
+    {Control::Text1, "Text1", ControlType::TextBox, {}, 0},
+    {Control::Text2, "Text2", ControlType::TextBox, {}, 1},
+    {Control::Text3, "Text3", ControlType::TextBox, {}, 2},
+    {Control::Text4, "Text4", ControlType::TextBox, {}, 3},
+    {Control::Text5, "Text5", ControlType::TextBox, {}, 4},
     {Control::txtN, "txtN", ControlType::TextBox, {0, 1, 2, 3, 4, 5}},
     {Control::chkHan, "chkHan", ControlType::CheckBox, {0, 1}},
     {Control::enter, "enter", ControlType::Button, {0, 1, 2, 3, 4, 5}},
@@ -66,7 +67,15 @@ const ControlInfo* FindInfo(std::string_view name) {
     return nullptr;
 }
 
+bool IsArray(const ControlInfo& info) {
+    return info.inputBox >= 0 || info.indices.size() != 0;
+}
+
 bool HasIndex(const ControlInfo& info, int index) {
+    if (info.inputBox >= 0) {
+        return index >= 0 && index < kShapeCount &&
+               info.inputBox < kInputBoxes[static_cast<std::size_t>(index)];
+    }
     return std::find(info.indices.begin(), info.indices.end(), index) != info.indices.end();
 }
 
@@ -95,14 +104,14 @@ bool IsControl(ControlId id) {
     if (info == nullptr) {
         return false;
     }
-    return info->indices.size() == 0 ? id.index == -1 : HasIndex(*info, id.index);
+    return IsArray(*info) ? HasIndex(*info, id.index) : id.index == -1;
 }
 
 std::optional<ControlId> ParseControlName(std::string_view name) {
     const std::size_t open = name.find('(');
     if (open == std::string_view::npos) {
         const ControlInfo* info = FindInfo(name);
-        if (info == nullptr || info->indices.size() != 0) {
+        if (info == nullptr || IsArray(*info)) {
             return std::nullopt;
         }
         return ControlId{info->control, -1};
@@ -163,7 +172,7 @@ const std::vector<ControlId>& AllControls() {
                 ids.push_back({c, row});
             }
         }
-        ids.push_back({Control::Unit, kUnitRows});
+        ids.push_back({Control::Unit, kReTotal});
         for (Control c : {Control::TotalWeight, Control::CLFrame3, Control::MatCombo,
                           Control::chkDen, Control::txtUser, Control::RichTextBox1}) {
             ids.push_back({c, -1});

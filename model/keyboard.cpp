@@ -20,15 +20,17 @@ std::optional<ControlId> FocusSuccessor(ControlId box) {
     const int i = box.index;
     switch (box.control) {
         case Control::Text1:
-            return i == 3 ? Next(Control::txtN, 3) : Next(Control::Text2, i);
         case Control::Text2:
-            return Next(Control::Text3, i);
         case Control::Text3:
-            return i == 1 ? Next(Control::txtN, 1) : Next(Control::Text4, i);
         case Control::Text4:
-            return (i == 0 || i == 4) ? Next(Control::Text5, i) : Next(Control::txtN, i);
-        case Control::Text5:
+        case Control::Text5: {
+            // The panel's next input box, after its last one the count.
+            const int next = static_cast<int>(box.control) - static_cast<int>(Control::Text1) + 1;
+            if (next < kInputBoxes[static_cast<std::size_t>(i)]) {
+                return Next(static_cast<Control>(static_cast<int>(Control::Text1) + next), i);
+            }
             return Next(Control::txtN, i);
+        }
         case Control::txtN:
             return Next(Control::enter, i);
         default:

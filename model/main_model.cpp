@@ -160,7 +160,7 @@ Reaction MainModel::EditText(ControlId textBox, std::string text) {
     *target = std::move(text);
     // A typed weight only waits for the next run; the custom density re-totals while in use.
     if (textBox.control == Control::txtUser && m_density.chkDen) {
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -173,7 +173,7 @@ Reaction MainModel::SetChecked(ControlId checkBox, bool checked) {
         m_inputs[HalfShapePanel(checkBox.index)].half = checked;
     } else if (checkBox.control == Control::chkDen && m_density.chkDen != checked) {
         m_density.chkDen = checked;
-        RunUnitTable(kReTotalIndex);
+        RunUnitTable(kReTotal);
     }
     return {};
 }
@@ -183,7 +183,7 @@ Reaction MainModel::SelectMaterial(int position) {
         return {};
     }
     m_density.selected = position;
-    RunUnitTable(kReTotalIndex);
+    RunUnitTable(kReTotal);
     return {};
 }
 

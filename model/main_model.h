@@ -16,6 +16,7 @@
 #include "model/control_type.h"
 #include "model/feeder_model.h"
 #include "model/gating_model.h"
+#include "model/version.h"
 #include "model/work_file.h"
 #include "shapes/shape_result.h"
 
@@ -52,12 +53,13 @@ const std::vector<ControlId>& AllControls();
 std::optional<ControlId> FocusSuccessor(ControlId box);  // the Enter-key chain; none: no handling
 bool SelectsAllOnFocus(ControlId box);                   // Text1..Text5, txtN, UnitWeight
 
-// Program constants and start-up texts.
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 0;
+// Program texts of the start-up and the version window.
 // "Quorvel（簡易版） Ver.1.2"
 std::string WindowCaption();
+// The version window: its caption "Quorvel（簡易版）のﾊﾞｰｼﾞｮﾝ情報" and its title line
+// "Quorvel（簡易版） Ver.1.2.0".
+std::string VersionCaption();
+std::string VersionTitle();
 // "1.2.0": major.minor.revision, as the package and --version give it.
 std::string VersionText();
 // What `quorvel` prints for --version or --help (-h) among its arguments, before any display is
@@ -148,8 +150,6 @@ class MainModel {
   private:
     // A tool window's block at the end of the report area, on a line of its own; a user edit.
     void AppendToReport(const std::string& block);
-
-    static constexpr int kReTotalIndex = 10;  // UpdateUnitTable(10): re-total every row
 
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);

@@ -1,5 +1,5 @@
-// The program's caption and version texts, the window program's own command line, the platform
-// label of the bottom bar and the Windows calculator path.
+// The program's caption, the version texts and the version window's, the window program's own
+// command line, the platform label of the bottom bar and the Windows calculator path.
 
 #include "model/main_model.h"
 
@@ -15,6 +15,14 @@ std::string VersionText() {
            std::to_string(kVersionRevision);
 }
 
+std::string VersionCaption() {
+    return std::string(kApplicationTitle) + "のﾊﾞｰｼﾞｮﾝ情報";
+}
+
+std::string VersionTitle() {
+    return std::string(kApplicationTitle) + " Ver." + VersionText();
+}
+
 std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string_view>& args) {
     for (const std::string_view arg : args) {
         if (arg == "--version") {
@@ -25,8 +33,10 @@ std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string
                    "Opens the window of " +
                    std::string(kApplicationTitle) +
                    ": volume, surface, casting modulus and weight of simple solids\n"
-                   "for casting-plan design. The material list is ./Quorvel.INI of the current "
-                   "folder.\n"
+                   "for casting-plan design. The material list is the first that exists of\n"
+                   "./Quorvel.INI, $XDG_CONFIG_HOME/quorvel/Quorvel.INI (~/.config/quorvel),\n"
+                   "quorvel/Quorvel.INI in each of $XDG_CONFIG_DIRS (/etc/xdg), the installed "
+                   "sample.\n"
                    "Scripts run without a display through quorvel-batch. See quorvel(1) and "
                    "quorvel-batch(1).\n";
         }

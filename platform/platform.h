@@ -1,7 +1,8 @@
 #pragma once
 // File and encoding I/O, the only place besides the window that touches the system: reading a
-// whole file, the settings file on top of it, the code page 932 converter on iconv, and the one
-// writer of a saved file, shared by the window and the batch tool. The libraries above take
+// whole file, the settings file on top of it, the code page 932 converter on iconv, the
+// environment and the installed place of the program, and the one writer of a saved file,
+// shared by the window and the batch tool. The libraries above take
 // bytes in and give text out; these functions hand them the bytes.
 
 #include <optional>
@@ -38,6 +39,14 @@ ProfileFile ProfileFileFromBytes(std::string_view bytes);
 // The same from a file; a file that is missing, unreadable or not a regular file reads as an
 // empty profile.
 ProfileFile LoadProfileFile(const std::string& path);
+
+// The value of an environment variable; empty when it is not set.
+std::string EnvironmentValue(const char* name);
+// <prefix>/share of the running program, found from its own place (<prefix>/bin); empty when
+// the program's place is unknown.
+std::string InstalledDataDir();
+// True when `path` names something that exists (a file, a folder, ...).
+bool PathExists(const std::string& path);
 
 // Replaces the file at `path` with `bytes`: writes a temporary file in the same folder, flushes
 // it and renames it over the target, so the old file stays intact when anything fails. Returns

@@ -63,6 +63,11 @@ struct ShapeInputs {
     bool half = false;
 };
 
+// How many of Text1..Text5 each panel has, by ShapeKind: box 5, tube/cylinder 3, cone 4,
+// sphere 1, cross rib 5, triangular prism 4. Panel k has Text(b + 1) exactly when
+// b < kInputBoxes[k]; the rest of its ShapeInputs::Text is never shown nor cleared.
+inline constexpr std::array<int, kShapeCount> kInputBoxes = {5, 3, 4, 1, 5, 4};
+
 // How one calculate action ended.
 struct CalculateOutcome {
     enum class Kind {

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "model/main_model.h"
+#include "model/start_up.h"
 
 class QAction;
 class QCloseEvent;
 
 namespace quorvel::shell {
 
+class FeederDialog;
 class GatingDialog;
 class InputKeys;
 class WindowCommands;
@@ -28,11 +30,11 @@ class WindowCommands;
 class MainForm : public QMainWindow {
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
-    explicit MainForm(model::MainModel::Clock today = SystemToday(), QWidget* parent = nullptr);
+    explicit MainForm(model::MainModel::Clock today = model::SystemToday,
+                      QWidget* parent = nullptr);
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
-    static model::MainModel::Clock SystemToday();
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
@@ -47,6 +49,7 @@ class MainForm : public QMainWindow {
         QAction* save = nullptr;
         QAction* print = nullptr;
         QAction* calculator = nullptr;
+        QAction* feeder = nullptr;
         QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
@@ -81,10 +84,12 @@ class MainForm : public QMainWindow {
     void reportEdited(QWidget* widget);
     void saveCalculationData();
     void runCommand(void (WindowCommands::*command)());
+    void openFeeder();
     void openGating();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
+    std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
     std::unique_ptr<GatingDialog> m_gating;  // made at its first opening, kept for the run
     QWidget* m_client = nullptr;             // the 1016 x 700 client area
     QWidget* m_picture2 = nullptr;           // the container of the panels

@@ -124,6 +124,8 @@ TEST(SelectAll, OnlyTheNumberBoxesSelectTheirText) {
 
 TEST(Platform, CaptionAndLabel) {
     EXPECT_EQ(WindowCaption(), "Quorvel（簡易版） Ver.1.2");
+    EXPECT_EQ(VersionTitle(), "Quorvel（簡易版） Ver.1.2.0");
+    EXPECT_EQ(VersionCaption(), "Quorvel（簡易版）のﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_EQ(PlatformLabel(1), "OS:Windows 95/98");
     EXPECT_EQ(PlatformLabel(2), "OS:Windows NT/2000/XP");
     for (int other : {0, 3, -1}) {

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "model/main_model.h"
+#include "model/start_up.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel::model {
 namespace {
@@ -34,6 +36,21 @@ class MainModelTest : public ::testing::Test {
     Date today{2014, 3, 5};
     MainModel model;
 };
+
+// Both front ends start this way: ./Quorvel.INI of the current folder, the first material chosen.
+TEST(StartUpTest, ReadsTheSettingsFileOfTheCurrentFolder) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("Quorvel.INI"), kTwoMaterials);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    MainModel model([] { return Date{2014, 3, 5}; });
+    RunStartUp(model);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(model.Materials(), (std::vector<std::string>{"FC250_7.0", "AC4C_2.7"}));
+    EXPECT_EQ(model.SelectedMaterial(), 0);
+    EXPECT_EQ(model.ReportRevision(), 1u);
+    EXPECT_NE(model.ReportText().find("2014/03/05"), std::string::npos);
+}
 
 TEST_F(MainModelTest, StartUpSelectsTheFirstMaterialAndReTotalsOnce) {
     Start(kTwoMaterials);

@@ -3,9 +3,9 @@
 // the batch parser accepts on it, and what it is on the window. A control without a description
 // here, or a description that names no control, stops the build, so the page stays complete.
 //
-//   write_batch_page TEMPLATE OUTPUT VERSION
+//   write_batch_page TEMPLATE OUTPUT
 //
-// The template's line "@CONTROLS@" becomes the list; "@VERSION@" becomes VERSION.
+// The template's line kControlsLine becomes the list.
 
 #include <cstdio>
 #include <fstream>
@@ -17,13 +17,12 @@
 #include <vector>
 
 #include "batch/script.h"
+#include "model/feeder_model.h"
 
 namespace {
 
 using quorvel::batch::Action;
 using quorvel::batch::ParseScriptLine;
-using quorvel::model::AllControls;
-using quorvel::model::ControlName;
 
 // What a control is on the window, by its full name or, for every element alike, by its array
 // name. The captions in quotes are the window's own.
@@ -68,8 +67,9 @@ const std::map<std::string, std::string>& Descriptions() {
         {"lblN", "Result panel: the piece count"},
         {"Label3", "Result panel: the casting modulus Mc in cm"},
         {"Label0", "Result panel: the shape factor F (\"?\" where the solid has none)"},
-        {"Unit", "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
-                 "that row"},
+        {"Unit",
+         "Unit table (\"構成単位②\"): \"Unit1\" to \"Unit10\", register the result panel into "
+         "that row"},
         {"Unit(10)", "Unit table: \"再合計\", re-totals every row"},
         {"UnitSyurui", "Unit table: the type text of each row"},
         {"UnitSunpo", "Unit table: the size text of each row"},
@@ -82,6 +82,57 @@ const std::map<std::string, std::string>& Descriptions() {
         {"chkDen", "Use the custom density (\"任意密度使用：\")"},
         {"txtUser", "The custom density in g/cm^3"},
         {"RichTextBox1", "The report area: printed by report, written by save"},
+        {"Feeder.Open",
+         "Opens the feeder window (\"押湯計算\"), refilled from the composition; before it, the "
+         "feeder controls show their start-up texts"},
+        {"Feeder.Unit",
+         "Feeder window: the unit rows; choosing one sets Feeder.Mc and Feeder.Surface from it"},
+        {"Feeder.Mc", "Feeder window: the casting modulus of the section to feed in cm"},
+        {"Feeder.Surface", "Feeder window: that section's cooling surface in cm^2"},
+        {"Feeder.Volume", "Feeder window: the volume the feeders must feed in cm^3"},
+        {"Feeder.CastWeight", "Feeder window: the casting weight in kg"},
+        {"Feeder.Density", "Feeder window: the density in g/cm^3"},
+        {"Feeder.Family",
+         "Feeder window: the material family, 0 cast steel, 1 ductile iron, 2 grey iron, "
+         "3 aluminium alloy, 4 copper alloy, 5 other; sets the three boxes below"},
+        {"Feeder.Ratio", "Feeder window: the modulus ratio of the feeder to the casting"},
+        {"Feeder.NeckRatio", "Feeder window: the modulus ratio of the neck to the casting"},
+        {"Feeder.Shrinkage", "Feeder window: the volume shrinkage in %"},
+        {"Feeder.Type", "Feeder window: 0 top feeder (\"上置き押湯\"), 1 side feeder (\"横押湯\")"},
+        {"Feeder.HeightRatio", "Feeder window: the height over the diameter, H/D"},
+        {"Feeder.Count", "Feeder window: the number of feeders sharing the volume"},
+        {"Feeder.Sleeve",
+         "Feeder window: 0 none, 1 insulating, 2 exothermic, 3 custom; sets Feeder.Mef and "
+         "Feeder.Efficiency"},
+        {"Feeder.Mef", "Feeder window: the modulus extension factor of the sleeve"},
+        {"Feeder.Efficiency", "Feeder window: the feeding efficiency in %"},
+        {"Feeder.Step", "Feeder window: the rounding step of the diameter in mm"},
+        {"Feeder.Deduct",
+         "Feeder window: a top feeder's contact face no longer cools the casting "
+         "(\"接触面を鋳物の放熱面から除く\")"},
+        {"Feeder.B", "Feeder window: the mould constant in min/cm^2; empty for no times"},
+        {"Feeder.GatingWeight", "Feeder window: the gating weight in kg, for the yield"},
+        {"Feeder.RequiredModulus", "Feeder window result: the modulus the feeder needs"},
+        {"Feeder.Diameter", "Feeder window result: the feeder diameter in mm"},
+        {"Feeder.Height", "Feeder window result: the feeder height in mm"},
+        {"Feeder.EffectiveModulus", "Feeder window result: the feeder's effective modulus"},
+        {"Feeder.ModulusRatio", "Feeder window result: the effective over the required modulus"},
+        {"Feeder.FeederVolume", "Feeder window result: the volume of one feeder in cm^3"},
+        {"Feeder.FeederWeight", "Feeder window result: the weight of one feeder in kg"},
+        {"Feeder.TotalFeederWeight", "Feeder window result: the weight of all feeders in kg"},
+        {"Feeder.FeedAvailable", "Feeder window result: the feed volume the feeders give in cm^3"},
+        {"Feeder.FeedNeeded", "Feeder window result: the feed volume the casting needs in cm^3"},
+        {"Feeder.Governing", "Feeder window result: the rule that set the size"},
+        {"Feeder.NeckModulus", "Feeder window result: a side feeder's neck modulus"},
+        {"Feeder.NeckSide", "Feeder window result: the square side of that neck in mm"},
+        {"Feeder.TimeRatio", "Feeder window result: the ratio of the solidification times"},
+        {"Feeder.CastingTime", "Feeder window result: the casting's solidification time in min"},
+        {"Feeder.FeederTime", "Feeder window result: the feeder's solidification time in min"},
+        {"Feeder.PouredWeight", "Feeder window result: the poured weight in kg"},
+        {"Feeder.Yield", "Feeder window result: the yield in %"},
+        {"Feeder.Status", "Feeder window: the status line, an error or a warning, or empty"},
+        {"Feeder.Append",
+         "Feeder window: \"構成レポートに追記\", appends the feeder block to the report area"},
     };
     return kDescriptions;
 }
@@ -123,24 +174,38 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
+constexpr std::string_view kControlsLine = ".\\\" the controls: written here by write_batch_page";
+
 struct Entry {
     std::vector<std::string> names;
     std::string actions;
     std::string description;
 };
 
-// One entry per description, in the window's order of its first control.
+// Every control name a script can use: the main window's, then the feeder window's.
+std::vector<std::string> AllControlNames() {
+    std::vector<std::string> names;
+    for (const auto& id : quorvel::model::AllControls()) {
+        names.push_back(quorvel::model::ControlName(id));
+    }
+    for (const auto control : quorvel::model::AllFeederControls()) {
+        names.push_back(quorvel::model::FeederControlName(control));
+    }
+    return names;
+}
+
+// One entry per description, in the windows' order of its first control.
 bool ControlList(std::ostream& out) {
     std::vector<Entry> entries;
     std::map<std::string, std::size_t> entryOf;
     std::set<std::string> used;
     bool complete = true;
-    for (const auto& id : AllControls()) {
-        const std::string name = ControlName(id);
+    for (const std::string& name : AllControlNames()) {
         const auto& descriptions = Descriptions();
         std::string key = descriptions.count(name) != 0 ? name : ArrayName(name);
         if (descriptions.count(key) == 0) {
-            std::cerr << "write_batch_page: no description of the control " << name << '\n';
+            std::cerr << "write_batch_page: no description of the control " << name
+                      << ": add one to Descriptions() in " << __FILE__ << '\n';
             complete = false;
             continue;
         }
@@ -165,8 +230,8 @@ bool ControlList(std::ostream& out) {
         for (const std::string& name : entry.names) {
             tag += (tag.empty() ? "\\fB" : "\\fR, \\fB") + Roff(name);
         }
-        out << tag << "\\fR\n" << Roff(entry.description) << ".\n.br\nActions: " << entry.actions
-            << ".\n";
+        out << tag << "\\fR\n"
+            << Roff(entry.description) << ".\n.br\nActions: " << entry.actions << ".\n";
     }
     return complete;
 }
@@ -174,8 +239,8 @@ bool ControlList(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT VERSION\n";
+    if (argc != 3) {
+        std::cerr << "usage: write_batch_page TEMPLATE OUTPUT\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -186,12 +251,9 @@ int main(int argc, char** argv) {
     std::ostringstream page;
     bool complete = true;
     for (std::string line; std::getline(in, line);) {
-        if (line == "@CONTROLS@") {
+        if (line == kControlsLine) {
             complete = ControlList(page) && complete;
             continue;
-        }
-        for (std::size_t at; (at = line.find("@VERSION@")) != std::string::npos;) {
-            line.replace(at, 9, argv[3]);
         }
         page << line << '\n';
     }

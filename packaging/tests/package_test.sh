@@ -2,7 +2,9 @@
 # The Debian package as a user gets it: cpack builds quorvel_<version>_<arch>.deb, its files and
 # those of an install into a staging folder (DESTDIR) must be the expected list, the menu entry
 # and the AppStream metadata must validate, lintian must report no error, the Depends must hold
-# the runtime only, and the installed programs must give the project's version.
+# the runtime only, and the installed programs must give the project's version. The installed
+# quorvel-batch, started from an empty folder, must find the material list in the XDG folders,
+# else the installed sample, and ./Quorvel.INI before both.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -u
 build=$1 src=$2 version=$3
@@ -79,5 +81,30 @@ for page in quorvel quorvel-batch; do
     zcat "$stage/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Quorvel $version\"" ||
         fail "the manual page $page(1) does not give the version $version"
 done
+
+# The material list, as quorvel-batch started from a folder finds it.
+first_material() {  # first_material FOLDER [VAR=VALUE...]: the entry the start selected
+    local folder=$1
+    shift
+    (cd "$folder" && echo "show MatCombo" |
+        env -i PATH="$PATH" HOME="$tmp/home" "$@" "$stage/usr/bin/quorvel-batch")
+}
+settings() {  # settings FILE ENTRY: a list of one material
+    mkdir -p "$(dirname "$1")"
+    printf '[DENSITY]\r\nN=0\r\nDEN(0)=%s\r\n' "$2" >"$1"
+}
+mkdir -p "$tmp/empty" "$tmp/here" "$tmp/home"
+settings "$tmp/user/quorvel/Quorvel.INI" USER_1.1
+settings "$tmp/system/quorvel/Quorvel.INI" SYSTEM_2.2
+settings "$tmp/here/Quorvel.INI" HERE_3.3
+sample=$(grep -m1 -o 'DEN(0)=[^[:cntrl:]]*' "$src/Quorvel.INI" | cut -d= -f2)
+expect_line "$(first_material "$tmp/empty" XDG_CONFIG_HOME="$tmp/user" XDG_CONFIG_DIRS="$tmp/system")" \
+    "MatCombo=USER_1.1" "the list in \$XDG_CONFIG_HOME/quorvel"
+expect_line "$(first_material "$tmp/empty" XDG_CONFIG_DIRS="$tmp/none:$tmp/system")" \
+    "MatCombo=SYSTEM_2.2" "the list in the second folder of \$XDG_CONFIG_DIRS"
+expect_line "$(first_material "$tmp/empty" XDG_CONFIG_HOME="$tmp/none" XDG_CONFIG_DIRS="$tmp/none")" \
+    "MatCombo=$sample" "the installed sample when no list is set up"
+expect_line "$(first_material "$tmp/here" XDG_CONFIG_HOME="$tmp/user" XDG_CONFIG_DIRS="$tmp/system")" \
+    "MatCombo=HERE_3.3" "./Quorvel.INI before every other list"
 
 exit $failed

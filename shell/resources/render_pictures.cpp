@@ -49,7 +49,8 @@ int RenderFolder(const QDir& folder) {
     for (const QString& svg : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
         QSvgRenderer drawing;
         const QString png = folder.filePath(svg.chopped(4) + QStringLiteral(".png"));
-        ok = Load(drawing, folder.filePath(svg)) && Render(drawing, drawing.defaultSize(), png) && ok;
+        ok = Load(drawing, folder.filePath(svg)) && Render(drawing, drawing.defaultSize(), png) &&
+             ok;
     }
     return ok ? 0 : 1;
 }
@@ -66,7 +67,8 @@ int RenderIcons(const QStringList& args) {
             std::fprintf(stderr, "render_pictures: %s is not an icon size\n", qPrintable(sizeText));
             return 2;
         }
-        const QString target = QStringLiteral("%1/%2x%2/apps/%3.png").arg(args[1]).arg(size).arg(args[2]);
+        const QString target =
+            QStringLiteral("%1/%2x%2/apps/%3.png").arg(args[1]).arg(size).arg(args[2]);
         ok = Render(drawing, QSize(size, size), target) && ok;
     }
     return ok ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/start_up.h"
 #include "platform/platform.h"
 
 namespace quorvel::hostile {
@@ -31,7 +32,7 @@ bool IsRoot() {
 
 model::MainModel StartedModel(std::string_view settings) {
     model::MainModel model([] { return Date{2024, 2, 29}; });
-    model.LoadMaterials(ProfileFileFromBytes(settings));
+    model::RunStartUp(model, ProfileFileFromBytes(settings));
     return model;
 }
 
