@@ -86,6 +86,28 @@ std::string GatingControlName(const GatingControl& control) {
     return std::string(kPrefix).append(name);
 }
 
+const std::vector<GatingControl>& AllGatingControls() {
+    static const std::vector<GatingControl> kControls = [] {
+        std::vector<GatingControl> controls = {GatingButton::Open, GatingCombo::Family};
+        for (std::size_t i = 0; i < gating::kFieldCount; ++i) {
+            const auto field = static_cast<Field>(i);
+            if (field == Field::Fluidity) {
+                controls.push_back(GatingCombo::Method);
+                controls.push_back(GatingCombo::TimeBasis);
+            } else if (field == Field::Head) {
+                controls.push_back(GatingCombo::Position);
+            }
+            controls.push_back(field);
+        }
+        for (std::size_t i = 0; i < gating::kOutputCount; ++i) {
+            controls.push_back(static_cast<Output>(i));
+        }
+        controls.push_back(GatingButton::Append);
+        return controls;
+    }();
+    return kControls;
+}
+
 ControlType TypeOf(const GatingControl& control) {
     switch (control.index()) {
         case 0:

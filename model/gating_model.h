@@ -36,6 +36,9 @@ using GatingControl = std::variant<gating::Field, GatingCombo, gating::Output, G
 // "Gating.CastWeight" and so on; no value for a name that is not a control of the window.
 std::optional<GatingControl> ParseGatingName(std::string_view name);
 std::string GatingControlName(const GatingControl& control);
+// Every control: Open, the family, the boxes and combos in the dialog's tab order, the results,
+// Append.
+const std::vector<GatingControl>& AllGatingControls();
 // A box is a TextBox, a combo a ComboBox, an output a Label, Open and Append are buttons.
 ControlType TypeOf(const GatingControl& control);
 

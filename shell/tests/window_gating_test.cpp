@@ -24,11 +24,12 @@ class WindowGatingTest : public ShownFormTest {
     void init() { showForm(); }
     void cleanup() { closeForm(); }
 
-    void menuItemBelowTheToolsItems() {
+    void menuItemBelowTheFeederItem() {
         auto* tools = m_form->findChild<QMenu*>(QStringLiteral("tools"));
         QVERIFY(tools);
         const QList<QAction*> actions = tools->actions();
-        QVERIFY(!actions.isEmpty());
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[1]->objectName(), QStringLiteral("feederMenu"));
         QAction* gating = actions.last();
         QCOMPARE(gating->objectName(), QStringLiteral("gatingMenu"));
         QCOMPARE(gating->text(), QStringLiteral("湯口方案(&G)..."));
