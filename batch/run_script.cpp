@@ -20,6 +20,16 @@ void PrintMessage(const model::Reaction& reaction, std::ostream& out) {
     }
 }
 
+// The window shows a warning on two lines; a diagnostic is one line.
+Stop OneLine(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return Stop{kExitWriteFailed, message};
+}
+
+std::optional<Stop> Written(const std::optional<std::string>& warning) {
+    return warning ? std::optional<Stop>(OneLine(*warning)) : std::nullopt;
+}
+
 // An action on the feeder window. Before its first opening only `show` and its opening work:
 // the window's controls do not exist for the user yet.
 std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl control,
@@ -150,12 +160,19 @@ std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::
             out << model.ReportText();
             break;
         case Verb::Save:
-            if (std::optional<std::string> warning = model.SaveReport(action.text)) {
-                // The window shows the warning on two lines; a diagnostic is one line.
-                std::replace(warning->begin(), warning->end(), '\n', ' ');
-                return Stop{kExitWriteFailed, *warning};
+            return Written(model.SaveReport(action.text));
+        case Verb::SaveWork:
+            return Written(model.SaveWork(action.text));
+        case Verb::Csv:
+            return Written(model.SaveCsv(action.text));
+        case Verb::OpenWork: {
+            const model::OpenedWork opened = model.OpenWork(action.text);
+            if (!opened.opened) {
+                return OneLine(*opened.reaction.message);
             }
+            PrintMessage(opened.reaction, out);
             break;
+        }
     }
     return std::nullopt;
 }

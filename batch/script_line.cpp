@@ -13,7 +13,7 @@ namespace {
 
 using model::ControlType;
 
-constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
+constexpr std::array<std::pair<std::string_view, Verb>, 11> kVerbs = {{
     {"set", Verb::Set},
     {"check", Verb::Check},
     {"uncheck", Verb::Uncheck},
@@ -22,6 +22,9 @@ constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
     {"show", Verb::Show},
     {"report", Verb::Report},
     {"save", Verb::Save},
+    {"savework", Verb::SaveWork},
+    {"openwork", Verb::OpenWork},
+    {"csv", Verb::Csv},
 }};
 
 std::optional<Verb> FindVerb(std::string_view word) {
@@ -80,6 +83,9 @@ std::optional<std::string> Refusal(Verb verb, ControlType type, std::string_view
             break;
         case Verb::Report:
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             break;
     }
     return std::nullopt;
@@ -162,10 +168,13 @@ ScriptLine ParseScriptLine(std::string_view line) {
             }
             return Action{Verb::Report, {}, std::nullopt, std::nullopt, {}, 0};
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             if (!rest || rest->empty()) {
-                return Error{"save needs a file name"};
+                return Error{std::string(word) + " needs a file name"};
             }
-            return Action{Verb::Save, {}, std::nullopt, std::nullopt, std::string(*rest), 0};
+            return Action{*verb, {}, std::nullopt, std::nullopt, std::string(*rest), 0};
         default:
             return ParseControlAction(*verb, word, rest.value_or(""));
     }

@@ -48,6 +48,7 @@ MainModel::MainModel(Clock today) : m_today(std::move(today)) {}
 
 void MainModel::LoadMaterials(const ProfileFile& profile) {
     m_materials = ::quorvel::LoadMaterials(profile);
+    m_density.selected = -1;  // a position of the old list may be past the end of the new one
     if (!m_materials.entries.empty()) {
         SelectMaterial(0);
     }
@@ -215,12 +216,32 @@ void MainModel::EditReport(std::string textCrLf) {
     m_report = ToCrLf(textCrLf);
 }
 
-std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
-    const std::optional<std::string> reason = WriteFileReplacing(path, m_report);
+std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
+    return SaveWarning(path, WriteFileReplacing(path, bytes));
+}
+
+std::optional<std::string> MainModel::SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason) {
     if (!reason) {
         return std::nullopt;
     }
     return "「" + path + "」を保存できませんでした。\n" + *reason;
+}
+
+std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
+    return SaveFile(path, m_report);
+}
+
+std::string MainModel::UnitTableCsv() const {
+    return ::quorvel::UnitTableCsv(m_units, MaterialLabelOf(m_density, m_materials));
+}
+
+std::optional<std::string> MainModel::SaveCsv(const std::string& path) const {
+    return SaveFile(path, UnitTableCsv());
+}
+
+std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
+    return SaveFile(path, WorkFileText(CaptureWork()));
 }
 
 std::string MainModel::DefaultSaveName() const {
@@ -292,6 +313,7 @@ WorkState MainModel::CaptureWork() const {
     state.chkDen = m_density.chkDen;
     state.txtUser = m_density.txtUser;
     state.report = m_report;
+    state.feeder = m_feeder.State();
     return state;
 }
 
@@ -321,7 +343,38 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_density.txtUser = state.txtUser;
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
+    // The feeder window remembers the material of its latest opening by list position too; that
+    // position is where the entry of that name stands in this list.
+    FeederState feeder = state.feeder;
+    if (feeder.lastMaterial && !feeder.lastMaterial->custom && feeder.lastMaterial->position >= 0) {
+        const auto& entries = m_materials.entries;
+        const auto found = std::find(entries.begin(), entries.end(), feeder.lastMaterial->entry);
+        if (found != entries.end()) {
+            feeder.lastMaterial->position = static_cast<int>(found - entries.begin());
+        }
+    }
+    m_feeder.SetState(feeder);
     return reaction;
+}
+
+OpenedWork MainModel::OpenWork(const std::string& path) {
+    const FileBytes file = ReadFileUpTo(path, kWorkFileMaxBytes + 1);
+    const WorkFileRead read = file.bytes ? ReadWorkFile(*file.bytes) : WorkFileRead{};
+    if (!read.state) {
+        const std::string& reason = file.bytes ? read.reason : file.reason;
+        return {false, {"構成ファイルを開けません：" + path + "\n" + reason}};
+    }
+    return {true, RestoreWork(*read.state)};
+}
+
+std::optional<std::string> MainModel::SaveLastSession(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const std::optional<std::string> reason = CreateFolders(path.substr(0, slash))) {
+            return SaveWarning(path, reason);
+        }
+    }
+    return SaveWork(path);
 }
 
 Date MainModel::Today() const {

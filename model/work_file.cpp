@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -19,6 +21,8 @@ using Json = nlohmann::ordered_json;
 // the tube panel, chkHan(1) on the sphere panel).
 constexpr std::array<int, kShapeCount> kTextBoxes = {5, 3, 4, 1, 5, 4};
 constexpr std::array<const char*, 5> kTextNames = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+// The material list holds at most 32768 entries (N is a 16-bit loop bound).
+constexpr int kMaxListPosition = 32767;
 
 bool HasHalfShapeBox(int panel) {
     return panel == static_cast<int>(ShapeKind::TubeCylinder) ||
@@ -69,6 +73,78 @@ Json ResultJson(const ResultPanel& panel, const ShapeResult& result) {
     };
 }
 
+std::string ExactDoubleText(double value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+// The feeder window's text boxes, by their names after "Feeder.".
+struct FeederBox {
+    const char* name;
+    std::string feeder::FeederInputs::*text;
+};
+constexpr std::array<FeederBox, 15> kFeederBoxes = {{
+    {"Mc", &feeder::FeederInputs::Mc},
+    {"Surface", &feeder::FeederInputs::Surface},
+    {"Volume", &feeder::FeederInputs::Volume},
+    {"CastWeight", &feeder::FeederInputs::CastWeight},
+    {"Density", &feeder::FeederInputs::Density},
+    {"Ratio", &feeder::FeederInputs::Ratio},
+    {"NeckRatio", &feeder::FeederInputs::NeckRatio},
+    {"Shrinkage", &feeder::FeederInputs::Shrinkage},
+    {"HeightRatio", &feeder::FeederInputs::HeightRatio},
+    {"Count", &feeder::FeederInputs::Count},
+    {"Mef", &feeder::FeederInputs::Mef},
+    {"Efficiency", &feeder::FeederInputs::Efficiency},
+    {"Step", &feeder::FeederInputs::Step},
+    {"B", &feeder::FeederInputs::B},
+    {"GatingWeight", &feeder::FeederInputs::GatingWeight},
+}};
+
+Json MaterialInForceJson(const std::optional<feeder::MaterialInForce>& material) {
+    if (!material) {
+        return nullptr;
+    }
+    Json density = nullptr;
+    if (material->customDensity) {
+        density = ExactDoubleText(*material->customDensity);
+    }
+    return Json{{"custom", material->custom},
+                {"position", material->position},
+                {"entry", material->entry},
+                {"customDensity", std::move(density)}};
+}
+
+Json FeederJson(const FeederState& state) {
+    Json json = {{"opened", state.opened}};
+    json["Unit"] = state.unit;
+    for (const FeederBox& box : kFeederBoxes) {
+        json[box.name] = state.inputs.*box.text;
+        if (std::string_view(box.name) == "Density") {
+            json["Family"] = state.family;
+        }
+        if (std::string_view(box.name) == "Shrinkage") {
+            json["Type"] = static_cast<int>(state.inputs.Type);
+        }
+        if (std::string_view(box.name) == "Count") {
+            json["Sleeve"] = static_cast<int>(state.sleeve);
+        }
+        if (std::string_view(box.name) == "Step") {
+            json["Deduct"] = state.inputs.Deduct;
+        }
+    }
+    Json units = Json::array();
+    for (int r = 0; r < kUnitRows; ++r) {
+        units.push_back(Json{{"text", state.unitTexts[r]},
+                             {"Mc", state.unitMc[r]},
+                             {"Surface", state.unitSurface[r]}});
+    }
+    json["units"] = std::move(units);
+    json["lastMaterial"] = MaterialInForceJson(state.lastMaterial);
+    return json;
+}
+
 Json UnitsJson(const UnitTable& units) {
     Json rows = Json::array();
     for (int r = 0; r < kUnitRows; ++r) {
@@ -79,6 +155,7 @@ Json UnitsJson(const UnitTable& units) {
             {"UnitMc", row.UnitMc},
             {"UnitWeight", row.UnitWeight},
             {"UnitVolume", ExactSingleText(units.UnitVolume[r])},
+            {"RegisteredSurface", row.RegisteredSurface},
         });
     }
     return rows;
@@ -140,6 +217,44 @@ float SingleField(const Json& object, const std::string& path, std::string_view 
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         Fail("項目「" + Member(path, key) + "」の値が単精度の範囲を超えています。");
+    }
+    if (error != std::errc() || end != last || !std::isfinite(value)) {
+        Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
+    }
+    return value;
+}
+
+// nlohmann reads a whole number without a sign as unsigned, one with a minus sign as signed.
+bool InRange(const Json& number, std::int64_t low, std::int64_t high) {
+    if (number.is_number_unsigned()) {
+        const std::uint64_t value = number.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(high) && static_cast<std::int64_t>(value) >= low;
+    }
+    const std::int64_t value = number.get<std::int64_t>();
+    return value >= low && value <= high;
+}
+
+// A whole number in [low, high].
+int IntField(const Json& object, const std::string& path, std::string_view key, int low, int high) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_number_integer()) {
+        FailType(Member(path, key), "整数");
+    }
+    if (!InRange(value, low, high)) {
+        Fail("項目「" + Member(path, key) + "」の値 " + value.dump() + " は範囲外です。");
+    }
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
+// A double written as a decimal text, finite.
+double DoubleField(const Json& object, const std::string& path, std::string_view key) {
+    const std::string text = TextField(object, path, key);
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        Fail("項目「" + Member(path, key) + "」の値が倍精度の範囲を超えています。");
     }
     if (error != std::errc() || end != last || !std::isfinite(value)) {
         Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
@@ -248,8 +363,65 @@ void ReadUnits(const Json& top, WorkState& state) {
         row.UnitMc = TextField(json, path, "UnitMc");
         row.UnitWeight = TextField(json, path, "UnitWeight");
         state.units.UnitVolume[r] = SingleField(json, path, "UnitVolume");
+        if (json.contains("RegisteredSurface")) {
+            row.RegisteredSurface = TextField(json, path, "RegisteredSurface");
+        }
     }
     state.units.TotalWeight = TextField(top, "", "TotalWeight");
+    if (top.contains("LargestModulusUnit")) {
+        state.units.LargestModulusUnit = IntField(top, "", "LargestModulusUnit", 1, kUnitRows);
+    }
+}
+
+std::optional<feeder::MaterialInForce> ReadMaterialInForce(const Json& json,
+                                                           const std::string& path) {
+    const Json& value = Field(json, path, "lastMaterial");
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    const std::string at = Member(path, "lastMaterial");
+    if (!value.is_object()) {
+        FailType(at, "オブジェクトか null 値");
+    }
+    feeder::MaterialInForce material;
+    material.custom = FlagField(value, at, "custom");
+    material.position = IntField(value, at, "position", -1, kMaxListPosition);
+    material.entry = TextField(value, at, "entry");
+    if (!Field(value, at, "customDensity").is_null()) {
+        material.customDensity = DoubleField(value, at, "customDensity");
+    }
+    return material;
+}
+
+// The feeder window: optional, the start-up state when the file has none.
+void ReadFeeder(const Json& top, WorkState& state) {
+    const auto found = top.find("feeder");
+    if (found == top.end()) {
+        return;
+    }
+    const std::string path = "feeder";
+    const Json& json = ObjectField(top, "", path);
+    FeederState& feeder = state.feeder;
+    feeder.opened = FlagField(json, path, "opened");
+    feeder.unit = IntField(json, path, "Unit", -1, kUnitRows - 1);
+    for (const FeederBox& box : kFeederBoxes) {
+        feeder.inputs.*box.text = TextField(json, path, box.name);
+    }
+    feeder.family = IntField(json, path, "Family", -1, feeder::kFamilyCount - 1);
+    feeder.inputs.Type = static_cast<feeder::FeederType>(
+        IntField(json, path, "Type", 0, feeder::kFeederTypeCount - 1));
+    feeder.sleeve =
+        static_cast<feeder::Sleeve>(IntField(json, path, "Sleeve", 0, feeder::kSleeveCount - 1));
+    feeder.inputs.Deduct = FlagField(json, path, "Deduct");
+    const Json& units = ListField(json, path, "units", kUnitRows);
+    for (int r = 0; r < kUnitRows; ++r) {
+        const std::string at = Element(Member(path, "units"), r);
+        const Json& row = ObjectElement(units, Member(path, "units"), r);
+        feeder.unitTexts[r] = TextField(row, at, "text");
+        feeder.unitMc[r] = TextField(row, at, "Mc");
+        feeder.unitSurface[r] = TextField(row, at, "Surface");
+    }
+    feeder.lastMaterial = ReadMaterialInForce(json, path);
 }
 
 void ReadMaterial(const Json& top, WorkState& state) {
@@ -328,11 +500,11 @@ WorkState ReadState(std::string_view bytes) {
     if (!version.is_number_integer()) {
         FailType("version", "整数");
     }
-    if (version.get<long long>() > kWorkFormatVersion) {
+    if (!InRange(version, std::numeric_limits<std::int64_t>::min(), kWorkFormatVersion)) {
         Fail("新しい版（" + version.dump() + "）の構成ファイルです。この Quorvel が開けるのは版 " +
              std::to_string(kWorkFormatVersion) + " までです。");
     }
-    if (version.get<long long>() < 1) {
+    if (!InRange(version, 1, kWorkFormatVersion)) {
         Fail("項目「version」の値 " + version.dump() + " は範囲外です。");
     }
     WorkState state;
@@ -342,6 +514,7 @@ WorkState ReadState(std::string_view bytes) {
     ReadUnits(top, state);
     ReadMaterial(top, state);
     state.report = TextField(top, "", "report");
+    ReadFeeder(top, state);
     return state;
 }
 
@@ -364,12 +537,25 @@ std::string WorkFileText(const WorkState& state) {
         {"result", ResultJson(state.panel, state.result)},
         {"units", UnitsJson(state.units)},
         {"TotalWeight", state.units.TotalWeight},
+        {"LargestModulusUnit", state.units.LargestModulusUnit},
         {"material", std::move(material)},
         {"chkDen", state.chkDen},
         {"txtUser", state.txtUser},
         {"report", state.report},
+        {"feeder", FeederJson(state.feeder)},
     };
     return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<std::string> LastSessionPath(std::string_view xdgStateHome, std::string_view home) {
+    constexpr std::string_view kFile = "/quorvel/last.quorvel";
+    if (xdgStateHome.starts_with('/')) {
+        return std::string(xdgStateHome) + std::string(kFile);
+    }
+    if (home.empty()) {
+        return std::nullopt;
+    }
+    return std::string(home) + "/.local/state" + std::string(kFile);
 }
 
 WorkFileRead ReadWorkFile(std::string_view bytes) {

@@ -1,5 +1,6 @@
 # Printing the main window, the manual and version windows, the calculator launch.
 set(QUORVEL_COMMAND_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/pdf_export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printer_service.h
   ${CMAKE_CURRENT_LIST_DIR}/printer_service.cpp

@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
 #include "shell/feeder_dialog.h"
+#include "shell/file_dialogs.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
 #include "shell/gating_dialog.h"
@@ -134,6 +133,14 @@ void MainForm::createActions() {
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
+    m_actions.openWork =
+        make("openWork", QStringLiteral("構成を開く(&O)..."), Qt::CTRL | Qt::Key_O);
+    m_actions.saveWorkAs = make("saveWorkAs", QStringLiteral("構成に名前を付けて保存(&A)..."),
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    m_actions.openLastSession =
+        make("openLastSession", QStringLiteral("前回終了時の構成を開く(&L)"), QKeySequence());
+    m_actions.exportCsv = make("exportCsv", QStringLiteral("CSV出力(&C)..."), QKeySequence());
+    m_actions.exportPdf = make("exportPdf", QStringLiteral("PDF出力(&F)..."), QKeySequence());
 }
 
 void MainForm::createMenus() {
@@ -144,8 +151,14 @@ void MainForm::createMenus() {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(name);
         menu->addActions(QList<QAction*>(items));
+        return menu;
     };
-    add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    QMenu* file =
+        add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    file->addSeparator();
+    file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
+    file->addSeparator();
+    file->addActions({m_actions.exportCsv, m_actions.exportPdf});
     add("tools", QStringLiteral("ツール(&T)"),
         {m_actions.calculator, m_actions.feeder, m_actions.gating});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
@@ -205,6 +218,11 @@ void MainForm::createConnections() {
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowVersion); });
+    connect(m_actions.openWork, &QAction::triggered, this, [this] { openWork(); });
+    connect(m_actions.saveWorkAs, &QAction::triggered, this, [this] { saveWorkAs(); });
+    connect(m_actions.openLastSession, &QAction::triggered, this, [this] { openLastSession(); });
+    connect(m_actions.exportCsv, &QAction::triggered, this, [this] { exportCsv(); });
+    connect(m_actions.exportPdf, &QAction::triggered, this, [this] { exportPdf(); });
 }
 
 void MainForm::connectControl(const Control& control) {
@@ -264,9 +282,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,   m_actions.print,  m_actions.calculator,
-                                     m_actions.feeder, m_actions.gating, m_actions.manual,
-                                     m_actions.version};
+    const QList<QAction*> actions = {m_actions.save,    m_actions.print,    m_actions.calculator,
+                                     m_actions.feeder,  m_actions.gating,   m_actions.manual,
+                                     m_actions.version, m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -399,17 +417,13 @@ void MainForm::reportEdited(QWidget* widget) {
 }
 
 void MainForm::saveCalculationData() {
-    QFileDialog dialog(this);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("テキスト形式（*.txt） (*.txt)"));
-    dialog.selectFile(ToQt(m_model.DefaultSaveName()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::optional<std::string> path =
+        ChooseFile(this, {true, QStringLiteral("テキスト形式（*.txt） (*.txt)"),
+                          ToQt(m_model.DefaultSaveName()), QString()});
+    if (!path) {
         return;  // cancelled: nothing written, nothing shown
     }
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
-    if (const auto warning = m_model.SaveReport(path.toStdString())) {
+    if (const auto warning = m_model.SaveReport(*path)) {
         ShowWarning(this, *warning);
     }
 }
@@ -456,6 +470,7 @@ void MainForm::openGating() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    saveLastSession();  // never blocks the close
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this) {
             window->close();

@@ -35,6 +35,9 @@ class MainForm : public QMainWindow {
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
+    // Opens a composition file (also `quorvel FILE` after the start-up); a file that cannot be
+    // opened shows why and changes nothing.
+    void openWorkFile(const std::string& path);
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
@@ -53,6 +56,12 @@ class MainForm : public QMainWindow {
         QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
+        // Composition files and exports, after the items above in the File menu.
+        QAction* openWork = nullptr;
+        QAction* saveWorkAs = nullptr;
+        QAction* openLastSession = nullptr;
+        QAction* exportCsv = nullptr;
+        QAction* exportPdf = nullptr;
     };
 
     // Building, in this order.
@@ -83,6 +92,13 @@ class MainForm : public QMainWindow {
     void refreshReport(QWidget* widget);
     void reportEdited(QWidget* widget);
     void saveCalculationData();
+    // The composition file and export commands (main_form_files.cpp).
+    void openWork();
+    void saveWorkAs();
+    void openLastSession();
+    void exportCsv();
+    void exportPdf();
+    void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
     void openFeeder();
     void openGating();

@@ -16,6 +16,10 @@ QString Quoted(const QString& deviceName) {
 
 }  // namespace
 
+QRect FitToPage(const QSize& content, const QRect& area) {
+    return QRect(area.topLeft(), content.scaled(area.size(), Qt::KeepAspectRatio));
+}
+
 PrinterService::PrinterService() = default;
 
 PrinterService::~PrinterService() = default;
@@ -76,9 +80,7 @@ PrintFailure PrinterService::PrintImage(const QImage& image, const QString& jobT
                    "プリンタ%1への印刷を開始できませんでした（印刷ジョブを作れません）。")
             .arg(Quoted(CurrentPrinterName()));
     }
-    const QRect area = painter.viewport();
-    const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-    const QRect target(area.topLeft(), fitted);
+    const QRect target = FitToPage(image.size(), painter.viewport());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     if (!painter.end()) {

@@ -4,18 +4,20 @@ set(window_runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/xdg-runtime-window)
 file(MAKE_DIRECTORY ${window_runtime_dir})
 file(CHMOD ${window_runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(window_data_dir ${CMAKE_CURRENT_BINARY_DIR}/window-data)
+# Every close writes the last session; the tests keep theirs in the build folder.
+set(window_state_dir ${CMAKE_CURRENT_BINARY_DIR}/xdg-state-window)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/Quorvel.INI ${window_data_dir}/Quorvel.INI COPYONLY)
 
 add_library(quorvel_window_fixture STATIC window_fixture.cpp window_fixture.h)
 target_link_libraries(quorvel_window_fixture PUBLIC quorvel_shell Qt6::Test)
 
 foreach(name main_form_test window_keyboard_test window_events_test window_fixture_test
-    window_startup_test feeder_dialog_test window_gating_test)
+    window_startup_test feeder_dialog_test work_files_test window_gating_test)
   add_executable(${name} ${name}.cpp)
   target_link_libraries(${name} PRIVATE quorvel_window_fixture)
   string(REGEX REPLACE "^(window_)?(.*)_test$" "\\2" short ${name})
   add_test(NAME window.${short} COMMAND ${name})
   set_tests_properties(window.${short} PROPERTIES
     WORKING_DIRECTORY ${window_data_dir}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${window_runtime_dir}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
 endforeach()
