@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -24,6 +24,7 @@
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
 #include "shell/pictures.h"
+#include "shell/screen_fit.h"
 #include "shell/window_commands.h"
 #include "shell/window_shortcuts.h"
 
@@ -110,10 +111,7 @@ void MainForm::createWindow() {
     QFont containerFont(QString::fromUtf8(kFontFamily));
     containerFont.setPointSizeF(kContainerPoints);
     m_picture2->setFont(containerFont);
-    // The client area sits at the top-left corner of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().topLeft());
-    }
+    m_screenFit = new ScreenFit(this, m_client);
 }
 
 void MainForm::createActions() {
@@ -445,6 +443,13 @@ void MainForm::openFeeder() {
     }
     m_feeder->refresh();
     m_feeder->exec();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        m_screenFit->placeFrame();
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@ namespace quorvel::shell {
 
 class FeederDialog;
 class InputKeys;
+class ScreenFit;
 class WindowCommands;
 
 class MainForm : public QMainWindow {
@@ -41,6 +42,8 @@ class MainForm : public QMainWindow {
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
     void closeEvent(QCloseEvent* event) override;
+    // Placed on its screen before it is mapped (ScreenFit).
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Control {
@@ -107,6 +110,7 @@ class MainForm : public QMainWindow {
     QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
+    ScreenFit* m_screenFit = nullptr;
     std::vector<Control> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;

@@ -103,6 +103,29 @@ class FeederDialogTest : public ShownFormTest {
         QVERIFY2(!report().contains(QStringLiteral("[押湯]")), "Enter pressed the append");
     }
 
+    // Tab walks every control of the dialog top to bottom, the buttons last.
+    void tabOrderIsTopToBottom() {
+        registerBlock();
+        QStringList walked;
+        m_modals.expect([&](QWidget* modal) {
+            combo(modal, "Feeder.Unit")->setFocus();
+            for (int i = 0; i < 23; ++i) {
+                walked << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            static_cast<QDialog*>(modal)->reject();
+        });
+        m_form->findChild<QAction*>("feederMenu")->trigger();
+        const QStringList expected = {
+            "Feeder.Unit",       "Feeder.Mc",        "Feeder.Surface", "Feeder.Volume",
+            "Feeder.CastWeight", "Feeder.Density",   "Feeder.Family",  "Feeder.Ratio",
+            "Feeder.NeckRatio",  "Feeder.Shrinkage", "Feeder.Type",    "Feeder.HeightRatio",
+            "Feeder.Count",      "Feeder.Sleeve",    "Feeder.Mef",     "Feeder.Efficiency",
+            "Feeder.Step",       "Feeder.Deduct",    "Feeder.B",       "Feeder.GatingWeight",
+            "Feeder.Append",     "Feeder.Close",     "Feeder.Unit"};
+        QCOMPARE(walked, expected);
+    }
+
     // The status line: red for an error, dark orange for the warning, with the model's texts;
     // the drawing follows the type and the found diameter.
     void statusColoursAndDrawing() {
