@@ -32,7 +32,7 @@ class FeederDialogTest : public ShownFormTest {
         auto* tools = m_form->menuBar()->findChild<QMenu*>("tools");
         QVERIFY(tools != nullptr);
         const QList<QAction*> items = tools->actions();
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 3);  // the gating window's item follows
         QCOMPARE(items[0]->objectName(), QStringLiteral("calc"));
         QCOMPARE(items[1]->text(), QStringLiteral("押湯計算(&R)..."));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
