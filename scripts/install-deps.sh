@@ -19,7 +19,7 @@ TEST_PACKAGES=(
   xvfb xauth xdotool x11-apps x11-utils openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   locales clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream lintian dpkg-dev file man-db
+  desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db
 )
 
 case "${1:-all}" in

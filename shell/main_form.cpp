@@ -22,6 +22,7 @@
 #include "shell/fitted_text.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
+#include "shell/gating_dialog.h"
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
 #include "shell/pictures.h"
@@ -127,6 +128,7 @@ void MainForm::createActions() {
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
     m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
+    m_actions.gating = make("gatingMenu", QStringLiteral("湯口方案(&G)..."), Qt::CTRL | Qt::Key_G);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
@@ -156,7 +158,8 @@ void MainForm::createMenus() {
     file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
     file->addSeparator();
     file->addActions({m_actions.exportCsv, m_actions.exportPdf});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
+    add("tools", QStringLiteral("ツール(&T)"),
+        {m_actions.calculator, m_actions.feeder, m_actions.gating});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -209,6 +212,7 @@ void MainForm::createConnections() {
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
     connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
+    connect(m_actions.gating, &QAction::triggered, this, [this] { openGating(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
@@ -277,9 +281,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,     m_actions.print,     m_actions.calculator,
-                                     m_actions.feeder,   m_actions.manual,    m_actions.version,
-                                     m_actions.openWork, m_actions.saveWorkAs};
+    const QList<QAction*> actions = {m_actions.save,    m_actions.print,    m_actions.calculator,
+                                     m_actions.feeder,  m_actions.gating,   m_actions.manual,
+                                     m_actions.version, m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -447,6 +451,24 @@ void MainForm::openFeeder() {
     }
     m_feeder->refresh();
     m_feeder->exec();
+}
+
+void MainForm::openGating() {
+    m_model.OpenGating();
+    if (!m_gating) {
+        // Made at the first opening so that start-up builds no dialog. The appended block is a
+        // user edit of the report area, shown at once behind the dialog.
+        m_gating = std::make_unique<GatingDialog>(
+            m_model.Gating(),
+            [this] {
+                m_model.AppendGatingReport();
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_gating->refresh();
+    m_gating->exec();
 }
 
 void MainForm::showEvent(QShowEvent* event) {

@@ -23,6 +23,7 @@ class QCloseEvent;
 namespace quorvel::shell {
 
 class FeederDialog;
+class GatingDialog;
 class InputKeys;
 class ScreenFit;
 class WindowCommands;
@@ -55,6 +56,7 @@ class MainForm : public QMainWindow {
         QAction* print = nullptr;
         QAction* calculator = nullptr;
         QAction* feeder = nullptr;
+        QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
         // Composition files and exports, after the items above in the File menu.
@@ -102,10 +104,12 @@ class MainForm : public QMainWindow {
     void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
     void openFeeder();
+    void openGating();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
     std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    std::unique_ptr<GatingDialog> m_gating;  // made at its first opening, kept for the run
     QWidget* m_client = nullptr;             // the 1016 x 700 client area
     QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
