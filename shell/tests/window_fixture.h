@@ -20,6 +20,8 @@
 namespace quorvel::shell::testing {
 
 class ModalWatcher : public QObject {
+    Q_OBJECT
+
   public:
     using Handler = std::function<void(QWidget* modal)>;
 
@@ -62,6 +64,8 @@ std::unique_ptr<MainForm> ShowMainForm();
 // calls showForm() and its cleanup() slot closeForm(), which fails the test on any modal that was
 // unexpected, left open or expected and never seen.
 class ShownFormTest : public QObject {
+    Q_OBJECT
+
   protected:
     void showForm() { m_form = ShowMainForm(); }
     void closeForm();
