@@ -23,6 +23,8 @@ struct Action {
     model::ControlId control{};  // set, check, uncheck, select, click, show
     // A control of the feeder window ("Feeder.Mc"); `control` is unused then.
     std::optional<model::FeederControl> feeder;
+    // A control of the gating window ("Gating.Head"); `control` is unused then.
+    std::optional<model::GatingControl> gating;
     std::string text;            // set: the new text; save, savework, openwork, csv: the path
     std::uint64_t position = 0;  // select: the list position (saturated when very large)
 };

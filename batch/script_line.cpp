@@ -114,7 +114,7 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
         return Error{"missing control name after " + Quoted(word) +
                      " (separate the words by one blank)"};
     }
-    Action action{verb, {}, std::nullopt, {}, 0};
+    Action action{verb, {}, std::nullopt, std::nullopt, {}, 0};
     ControlType type = ControlType::Label;
     if (const std::optional<model::ControlId> id = model::ParseControlName(name)) {
         action.control = *id;
@@ -122,6 +122,9 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
     } else if (const auto feeder = model::ParseFeederControlName(name)) {
         action.feeder = *feeder;
         type = model::TypeOf(*feeder);
+    } else if (const auto gating = model::ParseGatingName(name)) {
+        action.gating = *gating;
+        type = model::TypeOf(*gating);
     } else {
         return Error{"unknown control " + Quoted(name)};
     }
@@ -163,7 +166,7 @@ ScriptLine ParseScriptLine(std::string_view line) {
             if (rest) {
                 return Error{"unexpected text after \"report\": " + Quoted(*rest)};
             }
-            return Action{Verb::Report, {}, std::nullopt, {}, 0};
+            return Action{Verb::Report, {}, std::nullopt, std::nullopt, {}, 0};
         case Verb::Save:
         case Verb::SaveWork:
         case Verb::OpenWork:
@@ -171,7 +174,7 @@ ScriptLine ParseScriptLine(std::string_view line) {
             if (!rest || rest->empty()) {
                 return Error{std::string(word) + " needs a file name"};
             }
-            return Action{*verb, {}, std::nullopt, std::string(*rest), 0};
+            return Action{*verb, {}, std::nullopt, std::nullopt, std::string(*rest), 0};
         default:
             return ParseControlAction(*verb, word, rest.value_or(""));
     }

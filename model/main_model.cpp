@@ -272,11 +272,28 @@ void MainModel::OpenFeeder() {
 }
 
 void MainModel::AppendFeederReport() {
+    AppendToReport(m_feeder.ReportBlock());
+}
+
+void MainModel::OpenGating() {
+    GatingOpening opening;
+    opening.castWeight = m_units.TotalWeight;
+    opening.feederWeight = m_feeder.Text(FeederControl::TotalFeederWeight).value_or("");
+    opening.material = MaterialInForce();
+    opening.densityText = feeder::DensityText(WeighingDensity());
+    m_gating.Open(opening);
+}
+
+void MainModel::AppendGatingReport() {
+    AppendToReport(m_gating.ReportBlock());
+}
+
+void MainModel::AppendToReport(const std::string& block) {
     std::string report = m_report;
     if (!report.empty() && !report.ends_with("\r\n")) {
         report += "\r\n";
     }
-    EditReport(report + m_feeder.ReportBlock());
+    EditReport(report + block);
 }
 
 WorkState MainModel::CaptureWork() const {

@@ -15,6 +15,7 @@
 #include "composition/composition.h"
 #include "model/control_type.h"
 #include "model/feeder_model.h"
+#include "model/gating_model.h"
 #include "model/version.h"
 #include "model/work_file.h"
 #include "shapes/shape_result.h"
@@ -140,6 +141,15 @@ class MainModel {
     // own, as a user edit of the area (ReportRevision stays).
     void AppendFeederReport();
 
+    // The gating window "湯口方案", kept here for the whole run like the feeder window.
+    GatingModel& Gating() { return m_gating; }
+    const GatingModel& Gating() const { return m_gating; }
+    // Opening the window: the casting weight, the feeder weight as the feeder window last
+    // computed it, and the material in force for its family rule.
+    void OpenGating();
+    // "構成レポートに追記" of the gating window, like the feeder window's.
+    void AppendGatingReport();
+
     // Composition files. The whole state, saved today.
     WorkState CaptureWork() const;
     // Writes the composition file to `path`; the warning to show when it could not be written.
@@ -156,6 +166,9 @@ class MainModel {
     std::optional<std::string> SaveLastSession(const std::string& path) const;
 
   private:
+    // A tool window's block at the end of the report area, on a line of its own; a user edit.
+    void AppendToReport(const std::string& block);
+
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);
     Date Today() const;
@@ -177,6 +190,7 @@ class MainModel {
     std::string m_report;
     std::uint64_t m_reportRevision = 0;
     FeederModel m_feeder;
+    GatingModel m_gating;
 };
 
 }  // namespace quorvel::model

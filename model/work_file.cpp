@@ -29,7 +29,10 @@ bool HasHalfShapeBox(int panel) {
            panel == static_cast<int>(ShapeKind::Sphere);
 }
 
-std::string ExactSingleText(float value) {
+// The shortest decimal text that reads back to the same single or double ("-0" for negative
+// zero).
+template <typename Number>
+std::string ExactText(Number value) {
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, written.ptr);
@@ -59,24 +62,11 @@ Json PanelJson(const ShapeInputs& inputs, int panel) {
 
 Json ResultJson(const ResultPanel& panel, const ShapeResult& result) {
     return Json{
-        {"Label4", panel.Label4},
-        {"Label5", panel.Label5},
-        {"Label1", panel.Label1},
-        {"Label2", panel.Label2},
-        {"lblN", panel.lblN},
-        {"Label3", panel.Label3},
-        {"Label0", panel.Label0},
-        {"V", ExactSingleText(result.V)},
-        {"S", ExactSingleText(result.S)},
-        {"Mc", ExactSingleText(result.Mc)},
-        {"F", ExactSingleText(result.F)},
+        {"Label4", panel.Label4},     {"Label5", panel.Label5},   {"Label1", panel.Label1},
+        {"Label2", panel.Label2},     {"lblN", panel.lblN},       {"Label3", panel.Label3},
+        {"Label0", panel.Label0},     {"V", ExactText(result.V)}, {"S", ExactText(result.S)},
+        {"Mc", ExactText(result.Mc)}, {"F", ExactText(result.F)},
     };
-}
-
-std::string ExactDoubleText(double value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
 }
 
 // The feeder window's text boxes, by their names after "Feeder.".
@@ -108,7 +98,7 @@ Json MaterialInForceJson(const std::optional<feeder::MaterialInForce>& material)
     }
     Json density = nullptr;
     if (material->customDensity) {
-        density = ExactDoubleText(*material->customDensity);
+        density = ExactText(*material->customDensity);
     }
     return Json{{"custom", material->custom},
                 {"position", material->position},
@@ -117,22 +107,16 @@ Json MaterialInForceJson(const std::optional<feeder::MaterialInForce>& material)
 }
 
 Json FeederJson(const FeederState& state) {
-    Json json = {{"opened", state.opened}};
-    json["Unit"] = state.unit;
+    Json json = {
+        {"opened", state.opened},
+        {"Unit", state.unit},
+        {"Family", state.family},
+        {"Type", static_cast<int>(state.inputs.Type)},
+        {"Sleeve", static_cast<int>(state.sleeve)},
+        {"Deduct", state.inputs.Deduct},
+    };
     for (const FeederBox& box : kFeederBoxes) {
         json[box.name] = state.inputs.*box.text;
-        if (std::string_view(box.name) == "Density") {
-            json["Family"] = state.family;
-        }
-        if (std::string_view(box.name) == "Shrinkage") {
-            json["Type"] = static_cast<int>(state.inputs.Type);
-        }
-        if (std::string_view(box.name) == "Count") {
-            json["Sleeve"] = static_cast<int>(state.sleeve);
-        }
-        if (std::string_view(box.name) == "Step") {
-            json["Deduct"] = state.inputs.Deduct;
-        }
     }
     Json units = Json::array();
     for (int r = 0; r < kUnitRows; ++r) {
@@ -154,7 +138,7 @@ Json UnitsJson(const UnitTable& units) {
             {"UnitSunpo", row.UnitSunpo},
             {"UnitMc", row.UnitMc},
             {"UnitWeight", row.UnitWeight},
-            {"UnitVolume", ExactSingleText(units.UnitVolume[r])},
+            {"UnitVolume", ExactText(units.UnitVolume[r])},
             {"RegisteredSurface", row.RegisteredSurface},
         });
     }
@@ -207,16 +191,18 @@ bool FlagField(const Json& object, const std::string& path, std::string_view key
     return value.get<bool>();
 }
 
-// A single-precision number written as a decimal text: the whole text must read as a finite
-// single, so "1e39" is out of range rather than infinity.
-float SingleField(const Json& object, const std::string& path, std::string_view key) {
+// A number written as a decimal text: the whole text must read as a finite single (or double),
+// so "1e39" is out of range for a single rather than infinity.
+template <typename Number>
+Number NumberField(const Json& object, const std::string& path, std::string_view key) {
     const std::string text = TextField(object, path, key);
-    float value = 0;
+    Number value = 0;
     const char* first = text.data();
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        Fail("項目「" + Member(path, key) + "」の値が単精度の範囲を超えています。");
+        Fail("項目「" + Member(path, key) + "」の値が" +
+             (sizeof(Number) == sizeof(float) ? "単精度" : "倍精度") + "の範囲を超えています。");
     }
     if (error != std::errc() || end != last || !std::isfinite(value)) {
         Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
@@ -244,22 +230,6 @@ int IntField(const Json& object, const std::string& path, std::string_view key, 
         Fail("項目「" + Member(path, key) + "」の値 " + value.dump() + " は範囲外です。");
     }
     return static_cast<int>(value.get<std::int64_t>());
-}
-
-// A double written as a decimal text, finite.
-double DoubleField(const Json& object, const std::string& path, std::string_view key) {
-    const std::string text = TextField(object, path, key);
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        Fail("項目「" + Member(path, key) + "」の値が倍精度の範囲を超えています。");
-    }
-    if (error != std::errc() || end != last || !std::isfinite(value)) {
-        Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
-    }
-    return value;
 }
 
 const Json& ObjectField(const Json& object, const std::string& path, std::string_view key) {
@@ -346,10 +316,10 @@ void ReadResult(const Json& top, WorkState& state) {
     panel.lblN = TextField(json, path, "lblN");
     panel.Label3 = TextField(json, path, "Label3");
     panel.Label0 = TextField(json, path, "Label0");
-    state.result.V = SingleField(json, path, "V");
-    state.result.S = SingleField(json, path, "S");
-    state.result.Mc = SingleField(json, path, "Mc");
-    state.result.F = SingleField(json, path, "F");
+    state.result.V = NumberField<float>(json, path, "V");
+    state.result.S = NumberField<float>(json, path, "S");
+    state.result.Mc = NumberField<float>(json, path, "Mc");
+    state.result.F = NumberField<float>(json, path, "F");
 }
 
 void ReadUnits(const Json& top, WorkState& state) {
@@ -362,7 +332,7 @@ void ReadUnits(const Json& top, WorkState& state) {
         row.UnitSunpo = TextField(json, path, "UnitSunpo");
         row.UnitMc = TextField(json, path, "UnitMc");
         row.UnitWeight = TextField(json, path, "UnitWeight");
-        state.units.UnitVolume[r] = SingleField(json, path, "UnitVolume");
+        state.units.UnitVolume[r] = NumberField<float>(json, path, "UnitVolume");
         if (json.contains("RegisteredSurface")) {
             row.RegisteredSurface = TextField(json, path, "RegisteredSurface");
         }
@@ -388,7 +358,7 @@ std::optional<feeder::MaterialInForce> ReadMaterialInForce(const Json& json,
     material.position = IntField(value, at, "position", -1, kMaxListPosition);
     material.entry = TextField(value, at, "entry");
     if (!Field(value, at, "customDensity").is_null()) {
-        material.customDensity = DoubleField(value, at, "customDensity");
+        material.customDensity = NumberField<double>(value, at, "customDensity");
     }
     return material;
 }

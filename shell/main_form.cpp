@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -21,9 +21,11 @@
 #include "shell/file_dialogs.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
+#include "shell/gating_dialog.h"
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
 #include "shell/pictures.h"
+#include "shell/screen_fit.h"
 #include "shell/window_commands.h"
 #include "shell/window_shortcuts.h"
 
@@ -110,10 +112,7 @@ void MainForm::createWindow() {
     QFont containerFont(QString::fromUtf8(kFontFamily));
     containerFont.setPointSizeF(kContainerPoints);
     m_picture2->setFont(containerFont);
-    // The client area sits at the top-left corner of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().topLeft());
-    }
+    m_screenFit = new ScreenFit(this, m_client);
 }
 
 void MainForm::createActions() {
@@ -128,6 +127,7 @@ void MainForm::createActions() {
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
     m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
+    m_actions.gating = make("gatingMenu", QStringLiteral("湯口方案(&G)..."), Qt::CTRL | Qt::Key_G);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
@@ -157,7 +157,8 @@ void MainForm::createMenus() {
     file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
     file->addSeparator();
     file->addActions({m_actions.exportCsv, m_actions.exportPdf});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
+    add("tools", QStringLiteral("ツール(&T)"),
+        {m_actions.calculator, m_actions.feeder, m_actions.gating});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -210,6 +211,7 @@ void MainForm::createConnections() {
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
     connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
+    connect(m_actions.gating, &QAction::triggered, this, [this] { openGating(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
@@ -278,9 +280,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,     m_actions.print,     m_actions.calculator,
-                                     m_actions.feeder,   m_actions.manual,    m_actions.version,
-                                     m_actions.openWork, m_actions.saveWorkAs};
+    const QList<QAction*> actions = {m_actions.save,    m_actions.print,    m_actions.calculator,
+                                     m_actions.feeder,  m_actions.gating,   m_actions.manual,
+                                     m_actions.version, m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -445,6 +447,31 @@ void MainForm::openFeeder() {
     }
     m_feeder->refresh();
     m_feeder->exec();
+}
+
+void MainForm::openGating() {
+    m_model.OpenGating();
+    if (!m_gating) {
+        // Made at the first opening so that start-up builds no dialog. The appended block is a
+        // user edit of the report area, shown at once behind the dialog.
+        m_gating = std::make_unique<GatingDialog>(
+            m_model.Gating(),
+            [this] {
+                m_model.AppendGatingReport();
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_gating->refresh();
+    m_gating->exec();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        m_screenFit->placeFrame();
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -23,7 +23,9 @@ class QCloseEvent;
 namespace quorvel::shell {
 
 class FeederDialog;
+class GatingDialog;
 class InputKeys;
+class ScreenFit;
 class WindowCommands;
 
 class MainForm : public QMainWindow {
@@ -43,6 +45,8 @@ class MainForm : public QMainWindow {
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
     void closeEvent(QCloseEvent* event) override;
+    // Placed on its screen before it is mapped (ScreenFit).
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Control {
@@ -54,6 +58,7 @@ class MainForm : public QMainWindow {
         QAction* print = nullptr;
         QAction* calculator = nullptr;
         QAction* feeder = nullptr;
+        QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
         // Composition files and exports, after the items above in the File menu.
@@ -101,14 +106,17 @@ class MainForm : public QMainWindow {
     void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
     void openFeeder();
+    void openGating();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
     std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    std::unique_ptr<GatingDialog> m_gating;  // made at its first opening, kept for the run
     QWidget* m_client = nullptr;             // the 1016 x 700 client area
     QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
+    ScreenFit* m_screenFit = nullptr;
     std::vector<Control> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;

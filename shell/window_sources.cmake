@@ -5,12 +5,14 @@ list(APPEND QUORVEL_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/feeder_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_extents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_form_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/result_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_fit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shape_panels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unit_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_shortcuts.cpp

@@ -47,3 +47,9 @@ set_tests_properties(commands.cups_start commands.cups_stop commands.print_windo
 add_test(NAME commands.print_no_printer COMMAND print_no_printer_test)
 set_tests_properties(commands.print_no_printer PROPERTIES
   ENVIRONMENT "${commands_env};CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
+
+# The gating dialog over its window model.
+add_executable(gating_dialog_test gating_dialog_test.cpp)
+target_link_libraries(gating_dialog_test PRIVATE quorvel_shell Qt6::Test)
+add_test(NAME commands.gating_dialog COMMAND gating_dialog_test)
+set_tests_properties(commands.gating_dialog PROPERTIES ENVIRONMENT "${commands_env}")
