@@ -58,6 +58,8 @@ inline QColor Light3D() {
 // A frame with an etched border and an optional caption cut into its top edge, drawn in its own
 // colour and bold font (a QGroupBox's title colour is up to the style).
 class CaptionFrame : public QFrame {
+    Q_OBJECT
+
   public:
     CaptionFrame(QWidget* parent, const QString& name, const QString& caption, Twips place,
                  QColor captionColour = Qt::black, double captionPoints = 9);
