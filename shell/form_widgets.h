@@ -89,6 +89,8 @@ class Placer {
 
   private:
     QLabel* newCaption(const QString& text);
+    // A caption that would reach the parent's frame ends before it, its text fitted.
+    void keepInside(QLabel* label);
 
     QWidget* m_parent;
     int* m_counter;

@@ -15,6 +15,7 @@ add_library(quorvel_window_fixture STATIC window_fixture.cpp window_fixture.h)
 target_link_libraries(quorvel_window_fixture PUBLIC quorvel_shell quorvel_modal_watcher)
 
 foreach(name main_form_test window_keyboard_test window_events_test window_fixture_test
+    window_text_fit_test
     window_startup_test feeder_dialog_test work_files_test window_gating_test)
   add_executable(${name} ${name}.cpp)
   target_link_libraries(${name} PRIVATE quorvel_window_fixture)
