@@ -14,7 +14,7 @@ set(QUORVEL_COMMAND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/about_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calculator_launcher.h
   ${CMAKE_CURRENT_LIST_DIR}/calculator_launcher.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dialog_twips.h
+  ${CMAKE_CURRENT_LIST_DIR}/twips.h
   ${CMAKE_CURRENT_LIST_DIR}/gating_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/gating_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gating_drawing.h
