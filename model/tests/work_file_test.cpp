@@ -14,6 +14,7 @@
 #include "model/main_model.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel::model {
 namespace {
@@ -456,6 +457,45 @@ TEST(WorkFileTest, AFileWithoutTheOptionalSectionsOpens) {
     EXPECT_EQ(read.state->units.rows[0].RegisteredSurface, "0");
     EXPECT_EQ(read.state->units.LargestModulusUnit, 1);
     EXPECT_EQ(read.state->feeder, FeederState{});
+}
+
+TEST(WorkFileTest, WhereTheLastSessionIsKept) {
+    EXPECT_EQ(LastSessionPath("/run/state", "/home/u"), "/run/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("state", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel")
+        << "a relative XDG_STATE_HOME is ignored";
+    EXPECT_EQ(LastSessionPath("", ""), std::nullopt);
+}
+
+// Opening from the disk: a saved file opens; a missing one and one over 16 MB give the message
+// with the file's name and change nothing; the last session makes its folders.
+TEST(WorkFileTest, OpenAndSaveThroughFiles) {
+    test::TempDir dir;
+    MainModel saved = Started();
+    RunAll(saved, kBox);
+    saved.Click(Id("Unit(0)"));
+    const std::string last = dir.File("state/quorvel/last.quorvel");
+    ASSERT_EQ(saved.SaveLastSession(last), std::nullopt);
+
+    MainModel other = Started();
+    const std::map<std::string, std::string> before = Shown(other);
+    const std::string missing = dir.File("missing.quorvel");
+    OpenedWork opened = other.OpenWork(missing);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + missing + "\nファイルがありません。");
+    const std::string large = dir.File("large.quorvel");
+    test::WriteBytes(large, std::string(kWorkFileMaxBytes + 1, ' '));
+    opened = other.OpenWork(large);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + large + "\nファイルが大きすぎます（16 MB まで）。");
+    EXPECT_EQ(Shown(other), before);
+
+    opened = other.OpenWork(last);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_FALSE(opened.reaction.message);
+    EXPECT_EQ(Shown(other), Shown(saved));
 }
 
 }  // namespace
