@@ -58,6 +58,8 @@ inline QColor Light3D() {
 // A frame with an etched border and an optional caption cut into its top edge, drawn in its own
 // colour and bold font (a QGroupBox's title colour is up to the style).
 class CaptionFrame : public QFrame {
+    Q_OBJECT
+
   public:
     CaptionFrame(QWidget* parent, const QString& name, const QString& caption, Twips place,
                  QColor captionColour = Qt::black, double captionPoints = 9);
@@ -97,6 +99,8 @@ class Placer {
 
   private:
     QLabel* newCaption(const QString& text);
+    // A caption that would reach the parent's frame ends before it, its text fitted.
+    void keepInside(QLabel* label);
 
     QWidget* m_parent;
     int* m_counter;

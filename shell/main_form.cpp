@@ -19,6 +19,7 @@
 #include "shapes/shape_result.h"
 #include "shell/feeder_dialog.h"
 #include "shell/file_dialogs.h"
+#include "shell/fitted_text.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
 #include "shell/gating_dialog.h"
@@ -387,12 +388,15 @@ void MainForm::refreshControl(const Control& control) {
     }
     const QString text = ToQt(m_model.Text(control.id).value_or(std::string()));
     if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
-        if (box->text() != text) {
+        const bool changed = box->text() != text;
+        if (changed) {
             box->setText(text);  // setText raises no textEdited
         }
-    } else if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+        FitText(box, changed && !box->hasFocus());
+    } else if (auto* label = dynamic_cast<FittedLabel*>(control.widget)) {
         if (label->text() != text) {
             label->setText(text);
+            FitText(label);
         }
     }
 }

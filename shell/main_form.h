@@ -29,6 +29,8 @@ class ScreenFit;
 class WindowCommands;
 
 class MainForm : public QMainWindow {
+    Q_OBJECT
+
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
     explicit MainForm(model::MainModel::Clock today = model::SystemToday,

@@ -4,6 +4,7 @@ list(APPEND QUORVEL_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/feeder_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feeder_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fitted_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_extents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_keys.cpp

@@ -1,5 +1,6 @@
-// Printing the main window against a real CUPS server with two cups-pdf queues, PDF (the
-// default, A4) and PDF2, started by cups_fixture.sh; QUORVEL_CUPS_STATE names its folder.
+// Printing the main window against a real CUPS scheduler with two cups-pdf queues, PDF (the
+// default, A4) and PDF2, started by cups_fixture.sh on its own socket (CUPS_SERVER);
+// QUORVEL_CUPS_STATE names its folder.
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,16 +15,14 @@
 #include <QTest>
 #include <optional>
 
-#include "modal_driver.h"
+#include "shell/tests/modal_watcher.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
 using quorvel::shell::WindowCommands;
-using quorvel::shell::testing::ModalDriver;
+using quorvel::shell::testing::ModalWatcher;
 
 namespace {
-
-const QString kSpool = QStringLiteral("/var/spool/cups");
 
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -105,13 +104,14 @@ class PrintWindowTest : public QObject {
 
   private:
     // Runs the print command; `act` handles the printer dialog after recording what it showed.
-    DialogSeen PrintWith(WindowCommands& commands, ModalDriver& driver,
+    DialogSeen PrintWith(WindowCommands& commands, ModalWatcher& driver,
                          const std::function<void(QWidget*)>& act);
     QStringList WaitForNewOutput(const QSet<QString>& before);
     void VerifyNothingPrinted();
 
     QString m_skipReason;
     QString m_out;
+    QString m_spool;  // the scheduler's own spool: the documents Qt handed to it
     QSet<QString> m_outBefore;
     QSet<QString> m_spoolBefore;
 };
@@ -124,6 +124,7 @@ void PrintWindowTest::initTestCase() {
         m_skipReason = QString::fromUtf8(reason.readAll()).trimmed();
     }
     m_out = state + QStringLiteral("/out");
+    m_spool = state + QStringLiteral("/spool");
 }
 
 void PrintWindowTest::init() {
@@ -131,13 +132,13 @@ void PrintWindowTest::init() {
         QSKIP(qPrintable(QStringLiteral("no CUPS server for the printing tests: ") + m_skipReason));
     }
     m_outBefore = FilesIn(m_out, QStringLiteral("*.pdf"));
-    m_spoolBefore = FilesIn(kSpool, QStringLiteral("d*"));
+    m_spoolBefore = FilesIn(m_spool, QStringLiteral("d*"));
 }
 
-DialogSeen PrintWindowTest::PrintWith(WindowCommands& commands, ModalDriver& driver,
+DialogSeen PrintWindowTest::PrintWith(WindowCommands& commands, ModalWatcher& driver,
                                       const std::function<void(QWidget*)>& act) {
     DialogSeen seen;
-    driver.Expect(QStringLiteral("frmSelectPrinter"), [&seen, act](QWidget* modal) {
+    driver.expect(QStringLiteral("frmSelectPrinter"), [&seen, act](QWidget* modal) {
         seen = Inspect(modal);
         act(modal);
     });
@@ -156,16 +157,17 @@ QStringList PrintWindowTest::WaitForNewOutput(const QSet<QString>& before) {
     return added.values();
 }
 
+// Right after the print command: a job it sent is in the scheduler's spool by the time the
+// command returns, long before its PDF file appears.
 void PrintWindowTest::VerifyNothingPrinted() {
-    QTest::qWait(1500);  // a job would have reached the output folder by now
+    QCOMPARE(FilesIn(m_spool, QStringLiteral("d*")) - m_spoolBefore, QSet<QString>());
     QCOMPARE(FilesIn(m_out, QStringLiteral("*.pdf")) - m_outBefore, QSet<QString>());
-    QCOMPARE(FilesIn(kSpool, QStringLiteral("d*")) - m_spoolBefore, QSet<QString>());
 }
 
 void PrintWindowTest::dialogListsQueuesAndChoosesDefault() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     const DialogSeen seen =
         PrintWith(commands, driver, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QUORVEL_VERIFY_MODALS(driver);
@@ -178,7 +180,7 @@ void PrintWindowTest::dialogListsQueuesAndChoosesDefault() {
 void PrintWindowTest::okPrintsOneA4LandscapePage() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     PrintWith(commands, driver, PressEnter);
     QUORVEL_VERIFY_MODALS(driver);
 
@@ -188,7 +190,7 @@ void PrintWindowTest::okPrintsOneA4LandscapePage() {
              "the job is not one page");
 
     // The document Qt handed to CUPS carries the page as printed: A4 turned to landscape.
-    const QStringList jobFiles = (FilesIn(kSpool, QStringLiteral("d*")) - m_spoolBefore).values();
+    const QStringList jobFiles = (FilesIn(m_spool, QStringLiteral("d*")) - m_spoolBefore).values();
     QCOMPARE(jobFiles.size(), 1);
     const QString jobInfo = Run(QStringLiteral("pdfinfo"), {jobFiles[0]});
     QVERIFY2(jobInfo.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))),
@@ -211,7 +213,7 @@ void PrintWindowTest::okPrintsOneA4LandscapePage() {
 void PrintWindowTest::nextDialogChoosesPrinterUsedLast() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     PrintWith(commands, driver, [](QWidget* modal) {
         Choose(modal, QStringLiteral("PDF2"));
         PressEnter(modal);
@@ -235,7 +237,7 @@ void PrintWindowTest::cancelPrintsNothing() {
     QFETCH(int, way);
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     // Choosing PDF2 and then cancelling must leave PDF the current printer.
     PrintWith(commands, driver, [way](QWidget* modal) {
         Choose(modal, QStringLiteral("PDF2"));
@@ -257,7 +259,7 @@ void PrintWindowTest::cancelPrintsNothing() {
 void PrintWindowTest::printFailureShowsError() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     // Without its temporary folder the job file cannot be made, so painting cannot begin.
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/nonexistent-quorvel-tmp");
@@ -265,8 +267,8 @@ void PrintWindowTest::printFailureShowsError() {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
-    driver.Expect(QStringLiteral("frmSelectPrinter"), PressEnter);
-    driver.Expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
+    driver.expect(QStringLiteral("frmSelectPrinter"), PressEnter);
+    driver.expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
         auto* box = static_cast<QMessageBox*>(modal);
         icon = box->icon();
         title = box->windowTitle();

@@ -12,9 +12,10 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/Quorvel.INI ${window_data_dir}/Q
 set(window_offscreen "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_desktop.json")
 
 add_library(quorvel_window_fixture STATIC window_fixture.cpp window_fixture.h)
-target_link_libraries(quorvel_window_fixture PUBLIC quorvel_shell Qt6::Test)
+target_link_libraries(quorvel_window_fixture PUBLIC quorvel_shell quorvel_modal_watcher)
 
 foreach(name main_form_test window_keyboard_test window_events_test window_fixture_test
+    window_text_fit_test
     window_startup_test feeder_dialog_test work_files_test window_gating_test)
   add_executable(${name} ${name}.cpp)
   target_link_libraries(${name} PRIVATE quorvel_window_fixture)
