@@ -53,18 +53,6 @@ int QueryPlatformId() {
 #endif
 }
 
-// The report area shows LF line ends; the model keeps the report with CR LF.
-QString FromCrLf(const std::string& text) {
-    QString shown = ToQt(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-std::string ToCrLf(QString text) {
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toStdString();
-}
-
 // The printed image is the whole client area: the panels in Picture2 and the bottom bar.
 std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clientArea) {
     return std::make_unique<WindowCommands>(mainWindow, clientArea);
@@ -203,7 +191,7 @@ void MainForm::collectControls() {
 }
 
 void MainForm::createConnections() {
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         connectControl(control);
     }
     connect(m_actions.save, &QAction::triggered, this, [this] { saveCalculationData(); });
@@ -224,7 +212,7 @@ void MainForm::createConnections() {
     connect(m_actions.exportPdf, &QAction::triggered, this, [this] { exportPdf(); });
 }
 
-void MainForm::connectControl(const Control& control) {
+void MainForm::connectControl(const BoundWidget& control) {
     const model::ControlId id = control.id;
     switch (model::TypeOf(id)) {
         case model::ControlType::TextBox:
@@ -259,7 +247,7 @@ void MainForm::connectControl(const Control& control) {
 
 void MainForm::createKeyboard() {
     m_keys = new InputKeys(this);
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         if (auto* report = qobject_cast<QTextEdit*>(control.widget)) {
             m_keys->tabLeaves(report);
             // The bottom bar's button follows the report in the tab chain.
@@ -359,13 +347,13 @@ void MainForm::react(const model::Reaction& reaction) {
 
 void MainForm::refresh() {
     m_refreshing = true;
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         refreshControl(control);
     }
     m_refreshing = false;
 }
 
-void MainForm::refreshControl(const Control& control) {
+void MainForm::refreshControl(const BoundWidget& control) {
     const model::ControlType type = model::TypeOf(control.id);
     if (type == model::ControlType::Button) {
         return;
@@ -407,7 +395,7 @@ void MainForm::refreshReport(QWidget* widget) {
     }
     auto* report = static_cast<QTextEdit*>(widget);
     const QSignalBlocker quiet(report);
-    report->setPlainText(FromCrLf(m_model.ReportText()));
+    report->setPlainText(ToQt(m_model.ReportText()));  // a CR LF is one line break to Qt
     m_shownReport = m_model.ReportRevision();
 }
 
@@ -415,7 +403,8 @@ void MainForm::reportEdited(QWidget* widget) {
     if (m_refreshing) {
         return;
     }
-    m_model.EditReport(ToCrLf(static_cast<QTextEdit*>(widget)->toPlainText()));
+    // The widget gives LF line ends; the model stores them as CR LF.
+    m_model.EditReport(static_cast<QTextEdit*>(widget)->toPlainText().toStdString());
 }
 
 void MainForm::saveCalculationData() {

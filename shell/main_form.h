@@ -49,7 +49,8 @@ class MainForm : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    struct Control {
+    // A widget of the window and the model control it shows.
+    struct BoundWidget {
         model::ControlId id;
         QWidget* widget;
     };
@@ -90,10 +91,10 @@ class MainForm : public QMainWindow {
     void showPlatform();
 
     // Events and the refresh that follows each of them.
-    void connectControl(const Control& control);
+    void connectControl(const BoundWidget& control);
     void react(const model::Reaction& reaction);
     void refresh();
-    void refreshControl(const Control& control);
+    void refreshControl(const BoundWidget& control);
     void refreshReport(QWidget* widget);
     void reportEdited(QWidget* widget);
     void saveCalculationData();
@@ -117,7 +118,7 @@ class MainForm : public QMainWindow {
     Actions m_actions;
     InputKeys* m_keys = nullptr;
     ScreenFit* m_screenFit = nullptr;
-    std::vector<Control> m_controls;  // in the model's AllControls order
+    std::vector<BoundWidget> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;
     int m_captionCounter = 0;
