@@ -173,6 +173,8 @@ class MainModel {
   private:
     // A tool window's block at the end of the report area, on a line of its own; a user edit.
     void AppendToReport(const std::string& block);
+    // A saved material in force moved to where its entry stands in this list.
+    void RelocateMaterial(std::optional<feeder::MaterialInForce>& material) const;
 
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);

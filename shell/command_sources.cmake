@@ -4,6 +4,8 @@ set(QUORVEL_COMMAND_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printer_service.h
   ${CMAKE_CURRENT_LIST_DIR}/printer_service.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cups_status.h
+  ${CMAKE_CURRENT_LIST_DIR}/cups_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/select_printer_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/select_printer_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_form.h

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "shell/cups_status.h"
+
 namespace quorvel::shell {
 
 namespace {
@@ -83,9 +85,18 @@ PrintFailure PrinterService::PrintImage(const QImage& image, const QString& jobT
     const QRect target = FitToPage(image.size(), painter.viewport());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
-    if (!painter.end()) {
+    if (!painter.end() || current.printerState() == QPrinter::Error) {
         return QStringLiteral("プリンタ%1への印刷を完了できませんでした。")
             .arg(Quoted(CurrentPrinterName()));
+    }
+    // Painting has ended with the page handed to CUPS; whether CUPS took it is asked here.
+    if (const auto refusal = LastCupsRefusal()) {
+        QString text = QStringLiteral("プリンタ%1が印刷ジョブを受け付けませんでした")
+                           .arg(Quoted(CurrentPrinterName()));
+        if (!refusal->isEmpty()) {
+            text += QStringLiteral("（%1）").arg(*refusal);
+        }
+        return text + QStringLiteral("。");
     }
     return std::nullopt;
 }

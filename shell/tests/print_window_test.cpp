@@ -31,6 +31,15 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+int RunStatus(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return process.exitCode();
+}
+
 QSet<QString> FilesIn(const QString& folder, const QString& pattern) {
     QSet<QString> files;
     const QDir dir(folder);
@@ -101,6 +110,7 @@ class PrintWindowTest : public QObject {
     void cancelPrintsNothing_data();
     void cancelPrintsNothing();
     void printFailureShowsError();
+    void rejectingQueueShowsError();
 
   private:
     // Runs the print command; `act` handles the printer dialog after recording what it showed.
@@ -296,6 +306,44 @@ void PrintWindowTest::printFailureShowsError() {
     // A cancel in the next command prints nothing.
     PrintWith(commands, driver, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QUORVEL_VERIFY_MODALS(driver);
+    VerifyNothingPrinted();
+}
+
+// A queue that rejects jobs (cupsreject): CUPS refuses the job Qt hands to it, and the command says
+// so in the print error box instead of letting the page vanish. Nothing is printed.
+void PrintWindowTest::rejectingQueueShowsError() {
+    QCOMPARE(
+        RunStatus(QStringLiteral("cupsreject"),
+                  {QStringLiteral("-r"), QStringLiteral("out of paper"), QStringLiteral("PDF2")}),
+        0);
+    struct Accept {
+        ~Accept() { RunStatus(QStringLiteral("cupsaccept"), {QStringLiteral("PDF2")}); }
+    } acceptAgain;
+    auto window = quorvel::shell::testing::MakeTestWindow();
+    WindowCommands commands(window.main.get(), window.clientArea);
+    ModalWatcher driver;
+    QString title;
+    QString text;
+    driver.expect(QStringLiteral("frmSelectPrinter"), [](QWidget* modal) {
+        Choose(modal, QStringLiteral("PDF2"));
+        PressEnter(modal);
+    });
+    driver.expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    commands.PrintMainWindow();
+    QUORVEL_VERIFY_MODALS(driver);
+    QCOMPARE(title, QStringLiteral("印刷エラー"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("印刷処理でエラーが発生しました。"));
+    QVERIFY2(lines[1].startsWith(
+                 QStringLiteral("プリンタ「PDF2」が印刷ジョブを受け付けませんでした（")) &&
+                 lines[1].contains(QStringLiteral("PDF2")),
+             qPrintable(lines[1]));
     VerifyNothingPrinted();
 }
 
