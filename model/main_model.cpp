@@ -108,14 +108,10 @@ const std::string* MainModel::TextBoxText(ControlId box) const {
     if (!IsControl(box)) {
         return nullptr;
     }
+    if (const std::optional<int> number = InputBoxNumber(box.control)) {
+        return &m_inputs[box.index].Text[*number];
+    }
     switch (box.control) {
-        case Control::Text1:
-        case Control::Text2:
-        case Control::Text3:
-        case Control::Text4:
-        case Control::Text5:
-            return &m_inputs[box.index]
-                        .Text[static_cast<int>(box.control) - static_cast<int>(Control::Text1)];
         case Control::txtN:
             return &m_inputs[box.index].txtN;
         case Control::UnitWeight:
@@ -288,6 +284,17 @@ void MainModel::AppendGatingReport() {
     AppendToReport(m_gating.ReportBlock());
 }
 
+void MainModel::RelocateMaterial(std::optional<feeder::MaterialInForce>& material) const {
+    if (!material || material->custom || material->position < 0) {
+        return;
+    }
+    const auto& entries = m_materials.entries;
+    const auto found = std::find(entries.begin(), entries.end(), material->entry);
+    if (found != entries.end()) {
+        material->position = static_cast<int>(found - entries.begin());
+    }
+}
+
 void MainModel::AppendToReport(const std::string& block) {
     std::string report = m_report;
     if (!report.empty() && !report.ends_with("\r\n")) {
@@ -314,6 +321,7 @@ WorkState MainModel::CaptureWork() const {
     state.txtUser = m_density.txtUser;
     state.report = m_report;
     state.feeder = m_feeder.State();
+    state.gating = m_gating.Work();
     return state;
 }
 
@@ -343,17 +351,14 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_density.txtUser = state.txtUser;
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
-    // The feeder window remembers the material of its latest opening by list position too; that
+    // The tool windows remember the material of their latest opening by list position too; that
     // position is where the entry of that name stands in this list.
     FeederState feeder = state.feeder;
-    if (feeder.lastMaterial && !feeder.lastMaterial->custom && feeder.lastMaterial->position >= 0) {
-        const auto& entries = m_materials.entries;
-        const auto found = std::find(entries.begin(), entries.end(), feeder.lastMaterial->entry);
-        if (found != entries.end()) {
-            feeder.lastMaterial->position = static_cast<int>(found - entries.begin());
-        }
-    }
+    RelocateMaterial(feeder.lastMaterial);
     m_feeder.SetState(feeder);
+    GatingWork gating = state.gating;
+    RelocateMaterial(gating.lastMaterial);
+    m_gating.Restore(std::move(gating));
     return reaction;
 }
 

@@ -129,6 +129,27 @@ Json FeederJson(const FeederState& state) {
     return json;
 }
 
+// A gating box's key: its batch name after "Gating.".
+std::string GatingKey(gating::Field field) {
+    return GatingControlName(field).substr(std::string_view("Gating.").size());
+}
+
+Json GatingJson(const GatingWork& work) {
+    Json json = {
+        {"Family", static_cast<int>(work.family)},
+        {"Method", static_cast<int>(work.inputs.method)},
+        {"TimeBasis", static_cast<int>(work.inputs.basis)},
+        {"Position", static_cast<int>(work.inputs.position)},
+    };
+    for (std::size_t i = 0; i < gating::kFieldCount; ++i) {
+        const auto field = static_cast<gating::Field>(i);
+        json[GatingKey(field)] = work.inputs[field];
+    }
+    json["lastMaterial"] = MaterialInForceJson(work.lastMaterial);
+    json["lastDensity"] = work.lastDensityText;
+    return json;
+}
+
 Json UnitsJson(const UnitTable& units) {
     Json rows = Json::array();
     for (int r = 0; r < kUnitRows; ++r) {
@@ -394,6 +415,30 @@ void ReadFeeder(const Json& top, WorkState& state) {
     feeder.lastMaterial = ReadMaterialInForce(json, path);
 }
 
+// The gating window: optional like the feeder window's.
+void ReadGating(const Json& top, WorkState& state) {
+    if (top.find("gating") == top.end()) {
+        return;
+    }
+    const std::string path = "gating";
+    const Json& json = ObjectField(top, "", path);
+    GatingWork& work = state.gating;
+    work.family =
+        static_cast<feeder::Family>(IntField(json, path, "Family", 0, feeder::kFamilyCount - 1));
+    work.inputs.method =
+        static_cast<gating::Method>(IntField(json, path, "Method", 0, gating::kMethodCount - 1));
+    work.inputs.basis = static_cast<gating::TimeBasis>(
+        IntField(json, path, "TimeBasis", 0, gating::kTimeBasisCount - 1));
+    work.inputs.position = static_cast<gating::Position>(
+        IntField(json, path, "Position", 0, gating::kPositionCount - 1));
+    for (std::size_t i = 0; i < gating::kFieldCount; ++i) {
+        const auto field = static_cast<gating::Field>(i);
+        work.inputs[field] = TextField(json, path, GatingKey(field));
+    }
+    work.lastMaterial = ReadMaterialInForce(json, path);
+    work.lastDensityText = TextField(json, path, "lastDensity");
+}
+
 void ReadMaterial(const Json& top, WorkState& state) {
     const Json& material = Field(top, "", "material");
     if (material.is_null()) {
@@ -485,6 +530,7 @@ WorkState ReadState(std::string_view bytes) {
     ReadMaterial(top, state);
     state.report = TextField(top, "", "report");
     ReadFeeder(top, state);
+    ReadGating(top, state);
     return state;
 }
 
@@ -513,6 +559,7 @@ std::string WorkFileText(const WorkState& state) {
         {"txtUser", state.txtUser},
         {"report", state.report},
         {"feeder", FeederJson(state.feeder)},
+        {"gating", GatingJson(state.gating)},
     };
     return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -23,6 +23,7 @@
 
 #include "composition/composition.h"
 #include "model/feeder_model.h"
+#include "model/gating_model.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::model {
@@ -53,6 +54,7 @@ struct WorkState {
     std::string txtUser = "1.0";
     std::string report;  // CR LF line ends, as the report area holds it
     FeederState feeder;  // the feeder window's inputs, choices and family memory
+    GatingWork gating;   // the gating window's inputs, choices and family memory
 };
 
 // The file's bytes: UTF-8 JSON, two-blank indents, LF line ends. Text that is not valid UTF-8

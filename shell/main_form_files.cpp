@@ -1,6 +1,7 @@
 // MainForm's composition files and exports: open and save a composition, the last session
 // written on every close, the unit table as CSV and the window as a PDF page.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -20,10 +21,11 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// $XDG_STATE_HOME/quorvel/last.quorvel, by default under ~/.local/state.
+// $XDG_STATE_HOME/quorvel/last.quorvel, by default under ~/.local/state (the home folder as Qt
+// finds it, also without $HOME).
 std::optional<std::string> LastSessionFile() {
     return model::LastSessionPath(qgetenv("XDG_STATE_HOME").toStdString(),
-                                  qgetenv("HOME").toStdString());
+                                  QFile::encodeName(QDir::homePath()).toStdString());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/main_model.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel::model {
 namespace {
@@ -47,6 +48,9 @@ std::map<std::string, std::string> Shown(const MainModel& model) {
             shown[FeederControlName(control)] = *text;
         }
     }
+    for (const GatingControl& control : AllGatingControls()) {
+        shown[GatingControlName(control)] = model.Gating().Text(control);
+    }
     return shown;
 }
 
@@ -72,6 +76,13 @@ void RunAll(MainModel& model, const std::vector<Action>& actions) {
     for (const Action& action : actions) {
         action.run(model);
     }
+}
+
+Action OpenGating() {
+    return {"Gating.Open", [](MainModel& m) {
+                m.OpenGating();
+                return Reaction{};
+            }};
 }
 
 Action OpenFeeder() {
@@ -147,9 +158,24 @@ std::vector<Session> Sessions() {
     feeder.push_back(Tick("chkDen", true));
     feeder.push_back(Type("txtUser", "7.256"));
     feeder.push_back(OpenFeeder());
+    // The gating window with its own texts and choices and the feeder's weight; a disabled box
+    // keeps what was typed into it.
+    std::vector<Action> gating = feeder;
+    gating.push_back(OpenGating());
+    gating.push_back({"Gating boxes", [](MainModel& m) {
+                          GatingModel& g = m.Gating();
+                          g.EditText(gating::Field::Head, "260");
+                          g.EditText(gating::Field::RatioIngate, "3");
+                          g.Select(GatingCombo::Method, 4);
+                          g.Select(GatingCombo::TimeBasis, 1);
+                          g.Select(GatingCombo::Position, 2);
+                          g.EditText(gating::Field::Fluidity, "28");
+                          return Reaction{};
+                      }});
     return {
         {"StartUp", {}},
         {"FeederWindow", feeder},
+        {"GatingWindow", gating},
         {"AllSixShapes", allShapes},
         {"FailedCalculation", failed},
         {"TypedWeights", typed},
@@ -197,6 +223,20 @@ std::vector<Action> NextActions() {
          [](MainModel& m) {
              m.SelectMaterial(2);
              m.OpenFeeder();
+             return Reaction{};
+         }},
+        // The gating window: the same material keeps its family boxes, another sets them.
+        OpenGating(),
+        {"Gating after a material",
+         [](MainModel& m) {
+             m.SelectMaterial(2);
+             m.OpenGating();
+             return Reaction{};
+         }},
+        {"Gating method",
+         [](MainModel& m) {
+             m.OpenGating();
+             m.Gating().Select(GatingCombo::Method, 0);
              return Reaction{};
          }},
     };
@@ -281,6 +321,8 @@ TEST(WorkFileTest, TheMaterialIsTheFirstEntryWithTheSameText) {
     saved.OpenFeeder();
     saved.Feeder().EditText(FeederControl::Ratio,
                             "1.4");  // an opening with another material resets it
+    saved.OpenGating();
+    saved.Gating().EditText(gating::Field::Discharge, "0.6");
 
     MainModel moved = Reopened(
         saved,
@@ -293,6 +335,8 @@ TEST(WorkFileTest, TheMaterialIsTheFirstEntryWithTheSameText) {
     EXPECT_EQ(moved.ReportText(), saved.ReportText());
     moved.OpenFeeder();
     EXPECT_EQ(moved.Feeder().Text(FeederControl::Ratio), "1.4") << "the same material";
+    moved.OpenGating();
+    EXPECT_EQ(moved.Gating().Text(gating::Field::Discharge), "0.6") << "the same material";
 }
 
 TEST(WorkFileTest, AMissingMaterialIsNamedAndTheWeightsStay) {
@@ -408,6 +452,11 @@ std::vector<BadFile> BadFiles() {
         {"FeederChoiceOutOfRange",
          [] { return Edited(Example(), "\"Sleeve\": 1", "\"Sleeve\": 4"); },
          "項目「feeder.Sleeve」の値 4 は範囲外です。"},
+        {"GatingChoiceOutOfRange",
+         [] { return Edited(Example(), "\"Method\": 4", "\"Method\": 6"); },
+         "項目「gating.Method」の値 6 は範囲外です。"},
+        {"GatingBoxMissing", [] { return Edited(Example(), "\"Head\": \"260\",", ""); },
+         "項目「gating.Head」がありません。"},
         {"FeederUnitRowMissing", [] { return Edited(Example(), "\"text\": \"Unit3  Mc=\",", ""); },
          "項目「feeder.units[2].text」がありません。"},
         {"LargestModulusUnitZero",
@@ -456,6 +505,46 @@ TEST(WorkFileTest, AFileWithoutTheOptionalSectionsOpens) {
     EXPECT_EQ(read.state->units.rows[0].RegisteredSurface, "0");
     EXPECT_EQ(read.state->units.LargestModulusUnit, 1);
     EXPECT_EQ(read.state->feeder, FeederState{});
+    EXPECT_EQ(read.state->gating, GatingWork{});
+}
+
+TEST(WorkFileTest, WhereTheLastSessionIsKept) {
+    EXPECT_EQ(LastSessionPath("/run/state", "/home/u"), "/run/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("state", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel")
+        << "a relative XDG_STATE_HOME is ignored";
+    EXPECT_EQ(LastSessionPath("", ""), std::nullopt);
+}
+
+// Opening from the disk: a saved file opens; a missing one and one over 16 MB give the message
+// with the file's name and change nothing; the last session makes its folders.
+TEST(WorkFileTest, OpenAndSaveThroughFiles) {
+    test::TempDir dir;
+    MainModel saved = Started();
+    RunAll(saved, kBox);
+    saved.Click(Id("Unit(0)"));
+    const std::string last = dir.File("state/quorvel/last.quorvel");
+    ASSERT_EQ(saved.SaveLastSession(last), std::nullopt);
+
+    MainModel other = Started();
+    const std::map<std::string, std::string> before = Shown(other);
+    const std::string missing = dir.File("missing.quorvel");
+    OpenedWork opened = other.OpenWork(missing);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + missing + "\nファイルがありません。");
+    const std::string large = dir.File("large.quorvel");
+    test::WriteBytes(large, std::string(kWorkFileMaxBytes + 1, ' '));
+    opened = other.OpenWork(large);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + large + "\nファイルが大きすぎます（16 MB まで）。");
+    EXPECT_EQ(Shown(other), before);
+
+    opened = other.OpenWork(last);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_FALSE(opened.reaction.message);
+    EXPECT_EQ(Shown(other), Shown(saved));
 }
 
 }  // namespace
