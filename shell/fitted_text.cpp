@@ -31,6 +31,12 @@ double DesignPoints(QWidget* widget) {
 // The largest font from the design size down to the smallest whose advance of `text` fits
 // `width(font)`; the smallest when none does. Returns whether the text fits.
 bool Fit(QWidget* widget, const QString& text, const std::function<int(const QFont&)>& width) {
+    // Most texts fit at the design size and never needed fitting: nothing to do for them.
+    if (!widget->property(kDesignPoints).isValid() &&
+        (text.isEmpty() ||
+         QFontMetricsF(widget->font()).horizontalAdvance(text) <= width(widget->font()))) {
+        return true;
+    }
     const double design = DesignPoints(widget);
     QFont font = widget->font();
     bool fits = false;
