@@ -4,6 +4,13 @@
 // Qt reads PNG by itself, so the window needs no SVG support at run time. RegisterPictures makes
 // them reachable; it must run once before the first picture is loaded (the resources live in a
 // static library, so nothing registers them by itself).
+//
+// Every picture is also rendered at twice and three times its size (NAME@2x.png, NAME@3x.png),
+// so that it stays sharp on a screen scaled to 200 % or 300 %: LoadPicture takes the rendering
+// for the screen's device pixel ratio, and QIcon picks them by their names itself.
+
+#include <QPixmap>
+#include <QString>
 
 namespace quorvel::shell {
 
@@ -20,5 +27,9 @@ inline constexpr const char* kAbout = ":/pictures/about.png";             // 64 
 }  // namespace pictures
 
 void RegisterPictures();
+
+// The picture `resource` for a device pixel ratio of `ratio`: the 1x file at 1, else the @2x or
+// @3x rendering (the next larger one, at most @3x), which shows at the picture's own size.
+QPixmap LoadPicture(const QString& resource, qreal ratio);
 
 }  // namespace quorvel::shell
