@@ -3,10 +3,12 @@
 # beside the same window with one line of Japanese text (the floor of a window that shows text).
 #
 #   bash bench/startup.sh [RUNS]        (RUNS >= 20, default 20; BUILD=folder, default build)
+#   COMPARE=other-build bash bench/startup.sh 30    also times other-build/quorvel, alternating
 #
 # Each program is started RUNS times under one Xvfb, alternating, after one unmeasured warm-up
 # each. bench/map_wait measures exec -> MapNotify of the main window and reads VmHWM. The script
-# prints the medians and the ratios to the floor; the target is a ratio of at most 1.3.
+# prints the medians and the ratios to both floors; the targets are at most 1.15 × the text
+# floor's time and 1.2 × its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -26,6 +28,14 @@ fi
 for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
 done
+# A second build of quorvel (e.g. of the code before a change), timed in the same alternation.
+compare="${COMPARE:-}"
+names="floor text quorvel"
+if [ -n "$compare" ]; then
+    case "$compare" in /*) ;; *) compare="$root/$compare" ;; esac
+    [ -x "$compare/quorvel" ] || { echo "startup.sh: $compare/quorvel was not built" >&2; exit 1; }
+    names="$names compare"
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -53,17 +63,19 @@ measure() {  # program -> appends "ms kb" to $work/<name>
 measure warm "$build/bench/bare_window" >/dev/null
 measure warm "$build/bench/bare_window" --text >/dev/null
 measure warm "$build/quorvel" >/dev/null
+if [ -n "$compare" ]; then measure warm "$compare/quorvel" >/dev/null; fi
 for _ in $(seq "$runs"); do
     measure floor "$build/bench/bare_window"
     measure text "$build/bench/bare_window" --text
     measure quorvel "$build/quorvel"
+    if [ -n "$compare" ]; then measure compare "$compare/quorvel"; fi
 done
 
 median() {  # column file
     sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
         if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-for name in floor text quorvel; do
+for name in $names; do
     n=$(wc -l <"$work/$name")
     [ "$n" -eq "$runs" ] || { echo "startup.sh: only $n of $runs runs of $name succeeded" >&2; exit 1; }
 done
@@ -75,5 +87,12 @@ printf '%-22s %12s %14s\n' "bare QMainWindow" "$f_ms" "$f_kb"
 printf '%-22s %12s %14s\n' "bare + Japanese text" "$t_ms" "$t_kb"
 printf '%-22s %12s %14s\n' "quorvel" "$q_ms" "$q_kb"
 awk -v a="$q_ms" -v b="$f_ms" -v c="$q_kb" -v d="$f_kb" -v e="$t_ms" -v f="$t_kb" 'BEGIN {
-    printf "%-22s %12.2f %14.2f   (target <= 1.30)\n", "quorvel / bare", a / b, c / d
-    printf "%-22s %12.2f %14.2f\n", "quorvel / text floor", a / e, c / f }'
+    printf "%-22s %12.2f %14.2f\n", "quorvel / bare", a / b, c / d
+    printf "%-22s %12.2f %14.2f   (targets <= 1.15, <= 1.20)\n", "quorvel / text floor", a / e, c / f }'
+if [ -n "$compare" ]; then
+    c_ms=$(median 1 "$work/compare"); c_kb=$(median 2 "$work/compare")
+    printf '%-22s %12s %14s   (%s)\n' "compared quorvel" "$c_ms" "$c_kb" "$compare"
+    awk -v a="$c_ms" -v c="$c_kb" -v e="$t_ms" -v f="$t_kb" -v q="$q_ms" -v r="$q_kb" 'BEGIN {
+        printf "%-22s %12.2f %14.2f\n", "compared / text floor", a / e, c / f
+        printf "%-22s %12.2f %14.2f\n", "quorvel / compared", q / a, r / c }'
+fi
