@@ -48,11 +48,15 @@ std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (!optionsEnded && arg == "--date") {
-            if (i + 1 == args.size()) {
+        if (!optionsEnded && (arg == "--date" || arg.starts_with("--date="))) {
+            std::string_view value;
+            if (arg != "--date") {
+                value = arg.substr(std::string_view("--date=").size());
+            } else if (i + 1 == args.size()) {
                 return Error{"--date needs a date as YYYY-MM-DD"};
+            } else {
+                value = args[++i];
             }
-            const std::string_view value = args[++i];
             line.date = ParseIsoDate(value);
             if (!line.date) {
                 return Error{"--date: \"" + std::string(value) +
@@ -60,6 +64,8 @@ std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_
             }
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
             line.help = true;
+        } else if (!optionsEnded && arg == "--version") {
+            line.version = true;
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {

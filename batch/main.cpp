@@ -1,32 +1,25 @@
 // quorvel-batch [--date YYYY-MM-DD] [SCRIPT]: runs the window's actions from a script against a
-// model started as the window starts it, with "./Quorvel.INI" of the current folder.
+// model started as the window starts it, with the settings file the window would load.
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "batch/script.h"
-#include "composition/composition.h"
+#include "model/start_up.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quorvel-batch [--date YYYY-MM-DD] [SCRIPT]\n"
+    "       quorvel-batch --version | --help\n"
     "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
     "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
-    "  show NAME | report | save PATH     (# starts a comment line)\n";
-
-quorvel::Date LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) {
-        return {};
-    }
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
+    "  show NAME | report | save PATH     (# starts a comment line)\n"
+    "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"
+    "The control names and their actions: quorvel-batch(1).\n";
 
 int Usage(const std::string& reason) {
     std::cerr << "quorvel-batch: " << reason << '\n' << kUsage;
@@ -43,9 +36,10 @@ int main(int argc, char** argv) {
         return Usage(error->reason);
     }
     const batch::CommandLine& line = std::get<batch::CommandLine>(parsed);
-    if (line.help) {
-        std::cout << kUsage;
-        return batch::kExitOk;
+    if (line.help || line.version) {
+        std::cout << (line.help ? std::string(kUsage)
+                                : "quorvel-batch " + model::VersionText() + "\n");
+        return std::cout.flush() ? batch::kExitOk : batch::kExitWriteFailed;
     }
 
     std::ifstream file;
@@ -64,8 +58,8 @@ int main(int argc, char** argv) {
     }
 
     const std::optional<Date> fixed = line.date;
-    model::MainModel model([fixed] { return fixed ? *fixed : LocalToday(); });
-    model.LoadMaterials(ProfileFile::Load("./Quorvel.INI"));
+    model::MainModel model([fixed] { return fixed ? *fixed : model::SystemToday(); });
+    model::RunStartUp(model);
     const int status =
         batch::RunScript(file.is_open() ? file : std::cin, model, std::cout, std::cerr);
     if (!std::cout.flush()) {

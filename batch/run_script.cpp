@@ -20,7 +20,58 @@ void PrintMessage(const model::Reaction& reaction, std::ostream& out) {
     }
 }
 
+// An action on the feeder window. Before its first opening only `show` and its opening work:
+// the window's controls do not exist for the user yet.
+std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl control,
+                                  model::MainModel& model, std::ostream& out) {
+    model::FeederModel& feeder = model.Feeder();
+    const std::string name = model::FeederControlName(control);
+    if (action.verb == Verb::Show) {
+        out << name << '=' << feeder.Text(control).value_or("") << '\n';
+        return std::nullopt;
+    }
+    if (control == model::FeederControl::Open) {
+        model.OpenFeeder();
+        return std::nullopt;
+    }
+    if (!feeder.IsOpen()) {
+        return Stop{kExitBadScript,
+                    "the feeder window is not open: \"click Feeder.Open\" comes first"};
+    }
+    switch (action.verb) {
+        case Verb::Set:
+            feeder.EditText(control, action.text);
+            break;
+        case Verb::Check:
+        case Verb::Uncheck:
+            if (const bool checked = action.verb == Verb::Check;
+                feeder.Checked(control) != checked) {
+                feeder.SetChecked(control, checked);
+            }
+            break;
+        case Verb::Select: {
+            const std::size_t entries = feeder.Items(control).size();
+            if (action.position >= entries) {
+                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
+                                                " is beyond the list of " + name + " (" +
+                                                std::to_string(entries) + " entries)"};
+            }
+            feeder.Select(control, static_cast<int>(action.position));
+            break;
+        }
+        case Verb::Click:
+            model.AppendFeederReport();  // Open was handled above; Append is the other button
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::ostream& out) {
+    if (action.feeder) {
+        return PerformFeeder(action, *action.feeder, model, out);
+    }
     switch (action.verb) {
         case Verb::Set:
             PrintMessage(model.EditText(action.control, action.text), out);

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::batch {
 
@@ -21,6 +21,8 @@ enum class Verb { Set, Check, Uncheck, Select, Click, Show, Report, Save };
 struct Action {
     Verb verb = Verb::Report;
     model::ControlId control{};  // set, check, uncheck, select, click, show
+    // A control of the feeder window ("Feeder.Mc"); `control` is unused then.
+    std::optional<model::FeederControl> feeder;
     std::string text;            // set: the new text; save: the path
     std::uint64_t position = 0;  // select: the list position (saturated when very large)
 };
@@ -43,11 +45,13 @@ inline constexpr int kExitBadScript = 2;
 // `err` as "quorvel-batch: line N: reason". Returns the exit status.
 int RunScript(std::istream& script, model::MainModel& model, std::ostream& out, std::ostream& err);
 
-// The command line: [--date YYYY-MM-DD] [SCRIPT]; SCRIPT "-" or none is standard input.
+// The command line: [--date YYYY-MM-DD | --date=YYYY-MM-DD] [SCRIPT], or --help, or --version;
+// SCRIPT "-" or none is standard input.
 struct CommandLine {
     std::optional<Date> date;
     std::string script = "-";
     bool help = false;
+    bool version = false;
 };
 std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_view>& args);
 // "YYYY-MM-DD" of a real calendar date (years 0001 to 9999).

@@ -46,9 +46,8 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitAtBlank(std::s
     return {s.substr(0, blank), s.substr(blank + 1)};
 }
 
-// The reason a control does not take the action, or none when it does.
-std::optional<std::string> Refusal(Verb verb, model::ControlId id, std::string_view name) {
-    const ControlType type = model::TypeOf(id);
+// The reason a control of this type does not take the action, or none when it does.
+std::optional<std::string> Refusal(Verb verb, ControlType type, std::string_view name) {
     switch (verb) {
         case Verb::Set:
             if (type != ControlType::TextBox) {
@@ -109,14 +108,20 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
         return Error{"missing control name after " + Quoted(word) +
                      " (separate the words by one blank)"};
     }
-    const std::optional<model::ControlId> id = model::ParseControlName(name);
-    if (!id) {
+    Action action{verb, {}, std::nullopt, {}, 0};
+    ControlType type = ControlType::Label;
+    if (const std::optional<model::ControlId> id = model::ParseControlName(name)) {
+        action.control = *id;
+        type = model::TypeOf(*id);
+    } else if (const auto feeder = model::ParseFeederControlName(name)) {
+        action.feeder = *feeder;
+        type = model::TypeOf(*feeder);
+    } else {
         return Error{"unknown control " + Quoted(name)};
     }
-    if (std::optional<std::string> refusal = Refusal(verb, *id, name)) {
+    if (std::optional<std::string> refusal = Refusal(verb, type, name)) {
         return Error{*std::move(refusal)};
     }
-    Action action{verb, *id, {}, 0};
     if (verb == Verb::Set) {
         action.text = std::string(after.value_or(""));
     } else if (verb == Verb::Select) {
@@ -152,12 +157,12 @@ ScriptLine ParseScriptLine(std::string_view line) {
             if (rest) {
                 return Error{"unexpected text after \"report\": " + Quoted(*rest)};
             }
-            return Action{Verb::Report, {}, {}, 0};
+            return Action{Verb::Report, {}, std::nullopt, {}, 0};
         case Verb::Save:
             if (!rest || rest->empty()) {
                 return Error{"save needs a file name"};
             }
-            return Action{Verb::Save, {}, std::string(*rest), 0};
+            return Action{Verb::Save, {}, std::nullopt, std::string(*rest), 0};
         default:
             return ParseControlAction(*verb, word, rest.value_or(""));
     }

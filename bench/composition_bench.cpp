@@ -9,6 +9,7 @@
 #include <string>
 
 #include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace quorvel;
 
 void BM_ReTotalTenRows(benchmark::State& state) {
     MaterialTable materials =
-        LoadMaterials(ProfileFile::FromBytes("[DENSITY]\r\nN=1\r\nDEN(0)=FC250 ねずみ鋳鉄 7.3\r\n"
+        LoadMaterials(ProfileFileFromBytes("[DENSITY]\r\nN=1\r\nDEN(0)=FC250 ねずみ鋳鉄 7.3\r\n"
                                              "DEN(1)=FCD450 球状黒鉛鋳鉄 7.1\r\n"));
     DensityChoice choice;
     choice.selected = 1;
@@ -58,7 +59,7 @@ void BM_LoadMaterials(benchmark::State& state) {
     const int last = static_cast<int>(state.range(0));
     const std::string path = WriteSettings(last);
     for (auto _ : state) {
-        const MaterialTable table = LoadMaterials(ProfileFile::Load(path));
+        const MaterialTable table = LoadMaterials(LoadProfileFile(path));
         if (table.entries.size() != static_cast<std::size_t>(last + 1)) {
             state.SkipWithError("the materials were not all read");
             break;

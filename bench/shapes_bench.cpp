@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 #include "shapes/shape_result.h"
 
 namespace {

@@ -4,14 +4,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// How many of Text1..Text5 each panel has, by ShapeKind: box, tube, cone, sphere, cross rib,
-// triangular prism.
-constexpr std::array<int, kShapeCount> kInputBoxes = {5, 3, 4, 1, 5, 4};
-
-}  // namespace
-
 void ClearComposition(UnitTable& table, ResultPanel& panel,
                       std::array<ShapeInputs, kShapeCount>& inputs) {
     for (int r = 0; r < kUnitRows; ++r) {

@@ -1,18 +1,19 @@
 #pragma once
 // Unit composition: a casting as up to ten registered units.
 //
-// LoadMaterials reads the material list from "./Quorvel.INI" (Windows profile format, read once
-// at start-up). UpdateUnitTable registers the result panel's *texts* into a unit row or
-// re-totals all rows, weighs each row with the density in force, sums the weight texts, finds
-// the unit with the largest modulus and builds the composition report. Clear empties the unit
-// table, the result panel and every shape input. WriteFileReplacing is the one writer of a saved
-// report, shared by the window and the batch tool: a failed save never damages the old file.
+// LoadMaterials reads the material list from the settings file (Windows profile format, read
+// once at start-up, its bytes handed in by platform/). UpdateUnitTable registers the result panel's
+// *texts* into a unit row or re-totals all rows, weighs each row with the density in force, sums
+// the weight texts, finds the unit with the largest modulus and builds the composition report.
+// Clear empties the unit table, the result panel and every shape input.
 //
 // Like the calculation core, every step that fails leaves its target as it was; nothing here
-// shows a message, reads a clock or touches a global: the caller owns the state and the date.
+// shows a message, reads a clock or a file or touches a global: the caller owns the state, the
+// bytes and the date.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,13 +33,14 @@ struct Date {
 // A file in the Windows profile format, parsed once. Section and key names compare without
 // regard to case; blanks around a value and matching quotes around it are dropped. The file is
 // UTF-8 when its bytes are valid UTF-8 or it starts with a UTF-8 byte order mark (invalid bytes
-// then read as U+FFFD), otherwise code page 932.
+// then read as U+FFFD), otherwise code page 932, turned into UTF-8 by the converter handed in
+// (platform/'s Cp932Decoder; ProfileFileFromBytes and LoadProfileFile hand it).
 class ProfileFile {
   public:
+    using Cp932ToUtf8 = std::function<std::string(std::string_view cp932)>;
+
     ProfileFile() = default;
-    static ProfileFile FromBytes(std::string_view bytes);
-    // A file that is missing, unreadable or not a regular file reads as an empty profile.
-    static ProfileFile Load(const std::string& path);
+    static ProfileFile FromBytes(std::string_view bytes, const Cp932ToUtf8& cp932ToUtf8);
 
     // The leading decimal integer of the value (optional minus sign); `fallback` when the section
     // or key is missing or the value does not begin with a number. Saturates at the int64 range.
@@ -64,6 +66,8 @@ class ProfileFile {
 
 constexpr int kDensitySlots = 21;
 constexpr int kUnitRows = 10;
+// UpdateUnitTable(kReTotal), the button Unit(10) "再合計": every row weighed again.
+constexpr int kReTotal = kUnitRows;
 
 // The material list and the densities, as loaded at start-up.
 struct MaterialTable {
@@ -89,12 +93,18 @@ struct UnitRow {
     std::string UnitSunpo;
     std::string UnitMc;
     std::string UnitWeight = "0";
+    // Not shown in the row: the result panel's S text at the registration, which the feeder
+    // window takes as the unit's cooling surface.
+    std::string RegisteredSurface = "0";
 };
 
 struct UnitTable {
     std::array<UnitRow, kUnitRows> rows;
     std::array<float, kUnitRows + 1> UnitVolume{};  // slot 10 is never used
     std::string TotalWeight = "0";
+    // The unit the last run's report names as the largest modulus; a clear keeps it, as it
+    // keeps the report.
+    int LargestModulusUnit = 1;
 };
 
 // The density controls of the unit frame.
@@ -104,7 +114,12 @@ struct DensityChoice {
     std::string txtUser = "1.0";
 };
 
-// UpdateUnitTable(index): 0..9 registers the result panel into that row, 10 re-totals every row.
+// The density the weights use: the selected entry's density text read strictly, or the custom
+// density floored to 0.01 while chkDen is on; none when it does not read.
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials);
+
+// UpdateUnitTable(index): 0..9 registers the result panel into that row, kReTotal re-totals every
+// row.
 // Returns the composition report (every line ending in CR LF) that replaces the report area.
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today);
@@ -128,10 +143,5 @@ void ClearComposition(UnitTable& table, ResultPanel& panel,
 
 // "Data_" + yymmdd, the save dialog's default name.
 std::string DefaultReportFileName(const Date& today);
-
-// Replaces the file at `path` with `bytes`: writes a temporary file in the same folder, flushes
-// it and renames it over the target, so the old file stays intact when anything fails. Returns
-// the reason (Japanese, for the warning shown to the user) when the file could not be written.
-std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 }  // namespace quorvel

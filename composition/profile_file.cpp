@@ -2,12 +2,8 @@
 // ";" comment lines. Everything the reader does not understand is skipped, so no content of the
 // file can stop it.
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "composition/composition.h"
@@ -76,7 +72,8 @@ enum class FileEncoding {
 // Turns names and values in the file's own encoding into UTF-8.
 class FileText {
   public:
-    explicit FileText(FileEncoding encoding) : m_encoding(encoding) {}
+    FileText(FileEncoding encoding, const ProfileFile::Cp932ToUtf8& cp932ToUtf8)
+        : m_encoding(encoding), m_cp932ToUtf8(cp932ToUtf8) {}
 
     std::string Name(std::string_view raw) { return AsciiLower(Decode(Trim(raw))); }
 
@@ -98,19 +95,16 @@ class FileText {
             case FileEncoding::Cp932:
                 break;
         }
-        if (!m_decoder) {
-            m_decoder.emplace();
-        }
-        return m_decoder->Decode(raw);
+        return m_cp932ToUtf8(raw);
     }
 
     FileEncoding m_encoding;
-    std::optional<Cp932Decoder> m_decoder;
+    const ProfileFile::Cp932ToUtf8& m_cp932ToUtf8;
 };
 
 }  // namespace
 
-ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
+ProfileFile ProfileFile::FromBytes(std::string_view bytes, const Cp932ToUtf8& cp932ToUtf8) {
     ProfileFile profile;
     FileEncoding encoding = FileEncoding::Utf8;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
@@ -122,7 +116,7 @@ ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
         encoding = FileEncoding::Cp932;
     }
     profile.m_cp932 = encoding == FileEncoding::Cp932;
-    FileText text(encoding);
+    FileText text(encoding, cp932ToUtf8);
 
     Section* current = nullptr;  // null before the first section and inside a repeated one
     while (!bytes.empty()) {
@@ -153,22 +147,6 @@ ProfileFile ProfileFile::FromBytes(std::string_view bytes) {
         }
     }
     return profile;
-}
-
-ProfileFile ProfileFile::Load(const std::string& path) {
-    struct stat info {};
-    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return {};
-    }
-    return FromBytes(bytes);
 }
 
 const std::string* ProfileFile::Find(std::string_view section, std::string_view key) const {

@@ -1,7 +1,8 @@
-// The composition report: the ten units, the largest modulus, the material and the total.
+// The composition report: the ten units, the largest modulus, the material and the total; and
+// the default name of a saved report.
 
 #include "composition/composition.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace quorvel {
 
@@ -21,6 +22,11 @@ std::string Padded(int value, std::size_t width) {
 // "yyyy/mm/dd"
 std::string DateText(const Date& date) {
     return Padded(date.year, 4) + "/" + Padded(date.month, 2) + "/" + Padded(date.day, 2);
+}
+
+std::string TwoDigits(int value) {
+    const int v = ((value % 100) + 100) % 100;
+    return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
 }
 
 std::string UnitLine(int r, const UnitRow& row) {
@@ -49,6 +55,10 @@ std::string CompositionReport(const UnitTable& table, const CompositionRun& run,
     line("[重量] ");
     line(run.TotalWeightSigned + "kg" + std::string(kBlanksBeforeDate, ' ') + DateText(date));
     return report;
+}
+
+std::string DefaultReportFileName(const Date& today) {
+    return "Data_" + TwoDigits(today.year) + TwoDigits(today.month) + TwoDigits(today.day);
 }
 
 }  // namespace quorvel

@@ -4,17 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "composition/composition.h"
-#include "composition/decimal_sum.h"
-#include "shapes/numbers.h"
+#include "numbers/decimal.h"
+#include "numbers/numbers.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int kReTotal = 10;
 
 struct DensityInForce {
     std::optional<double> density;  // g/cm3; none: no weight text is rewritten
@@ -36,120 +33,36 @@ std::optional<double> CustomDensity(const std::string& text) {
 // its own density after the custom one was used.
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
     DensityInForce inForce;
+    inForce.density = WeighingDensity(choice, materials);
     if (choice.chkDen) {
         inForce.label = "任意 : " + choice.txtUser;
-        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
-        // range weighs nothing, rather than with an older custom density.
-        materials.customDensity = CustomDensity(choice.txtUser);
-        inForce.density = materials.customDensity;
+        materials.customDensity = inForce.density;
         return inForce;
     }
     const int index = choice.selected;
     if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
         inForce.label = materials.entries[static_cast<std::size_t>(index)];
     }
-    if (index >= 0 && index < kDensitySlots) {
-        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
-        if (text) {
-            inForce.density = ReadNumberStrict(*text);
-        }
-    }
     return inForce;
 }
 
-__extension__ using Wide = unsigned __int128;  // GCC's 128-bit integer, for exact products
-
-constexpr Wide kWideMax = ~Wide{0};
 constexpr std::int64_t kExactHundredthsLimit = std::int64_t{1} << 53;
 
-std::optional<Wide> PowerOfTen(int n) {
-    if (n < 0 || n > 38) {
-        return std::nullopt;
-    }
-    Wide power = 1;
-    for (int i = 0; i < n; ++i) {
-        power *= 10;
-    }
-    return power;
-}
-
-// A number as the decimal the designer sees: digits × 10^exponent. The shortest text that reads
-// back as the same double or single gives 8.7 for the binary 8.699999999999999289 and 57.6 for
-// the single 57.599998474.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-};
-
-template <typename Number>
-std::optional<Decimal> AsDecimal(Number magnitude) {
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    if (written.ec != std::errc()) {
-        return std::nullopt;
-    }
-    Decimal decimal;
-    int fractionDigits = 0;
-    bool inFraction = false;
-    const char* p = buffer;
-    for (; p < written.ptr && *p != 'e'; ++p) {
-        if (*p == '.') {
-            inFraction = true;
-            continue;
-        }
-        decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        fractionDigits += inFraction ? 1 : 0;
-    }
-    int power = 0;
-    if (p == written.ptr ||
-        std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, power).ec != std::errc()) {
-        return std::nullopt;
-    }
-    decimal.exponent = power - fractionDigits;
-    return decimal;
-}
-
 // floor(d × v / 10) in hundredths of a kilogram (g/cm3 × cm3 × 100 / 1000), exactly, from the
-// decimals of the density and of the stored volume; no value when it does not fit the integer
-// range.
+// decimals the designer sees of the density and of the stored volume; no value for a volume that
+// is not finite or a weight beyond 2^53 hundredths.
 std::optional<std::int64_t> ExactHundredths(double density, float volume) {
-    if (!std::isfinite(volume)) {
-        return std::nullopt;
-    }
-    if (density == 0 || volume == 0) {
-        return 0;
-    }
-    const std::optional<Decimal> d = AsDecimal(std::fabs(density));
-    const std::optional<Decimal> v = AsDecimal(std::fabs(volume));
+    const std::optional<Decimal> d = Decimal::Shortest(density);
+    const std::optional<Decimal> v = Decimal::Shortest(volume);
     if (!d || !v) {
         return std::nullopt;
     }
-    Wide numerator = Wide{d->digits} * v->digits;        // below 10^26
-    const int exponent = d->exponent + v->exponent - 1;  // the division by 10
-    const std::optional<Wide> scale = PowerOfTen(std::abs(exponent));
-    if (!scale) {
+    const std::optional<std::int64_t> hundredths = (*d * *v).Shifted(-1).FloorSteps(0);
+    if (!hundredths || *hundredths > kExactHundredthsLimit ||
+        *hundredths < -kExactHundredthsLimit) {
         return std::nullopt;
     }
-    Wide divisor = 1;
-    if (exponent >= 0) {
-        if (numerator > kWideMax / *scale) {
-            return std::nullopt;
-        }
-        numerator *= *scale;
-    } else {
-        divisor = *scale;
-    }
-    const bool negative = (density < 0) != (volume < 0);
-    Wide hundredths = numerator / divisor;
-    if (negative && hundredths * divisor != numerator) {
-        ++hundredths;  // toward minus infinity
-    }
-    if (hundredths > static_cast<Wide>(kExactHundredthsLimit)) {
-        return std::nullopt;
-    }
-    const auto magnitude = static_cast<std::int64_t>(hundredths);
-    return negative ? -magnitude : magnitude;
+    return hundredths;
 }
 
 // Step 4: grams to kilograms, cut toward minus infinity to 0.01 kg. The product of the decimals
@@ -181,6 +94,7 @@ void Register(int r, const ResultPanel& panel, const std::optional<double>& dens
     row.UnitSyurui = panel.Label4;
     row.UnitSunpo = panel.Label5 + " (" + panel.lblN + "ヶ) [F=" + panel.Label0 + "]";
     row.UnitMc = panel.Label3;
+    row.RegisteredSurface = panel.Label2;
     float& volume = table.UnitVolume[static_cast<std::size_t>(r)];
     const std::optional<double> one = ReadNumberStrict(panel.Label1);
     const std::optional<double> count = ReadNumberStrict(panel.lblN);
@@ -251,6 +165,22 @@ void TotalWeights(UnitTable& table, CompositionRun& run) {
 
 }  // namespace
 
+std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        // 7.256 weighs as 7.25; a text that is no number weighs as 0. A density beyond double
+        // range weighs nothing, rather than with an older custom density.
+        return CustomDensity(choice.txtUser);
+    }
+    const int index = choice.selected;
+    if (index >= 0 && index < kDensitySlots) {
+        const auto& text = materials.densityTable[static_cast<std::size_t>(index)];
+        if (text) {
+            return ReadNumberStrict(*text);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityChoice& choice,
                             MaterialTable& materials, UnitTable& table, const Date& today) {
     const DensityInForce inForce = ChooseDensity(choice, materials);
@@ -262,6 +192,7 @@ std::string UpdateUnitTable(int index, const ResultPanel& panel, const DensityCh
     CompositionRun run;
     run.MaterialLabel = inForce.label;
     FindLargestModulus(table, run);
+    table.LargestModulusUnit = run.LargestModulusUnit;
     TotalWeights(table, run);
     return CompositionReport(table, run, today);
 }

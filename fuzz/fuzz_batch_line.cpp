@@ -26,7 +26,11 @@ void CheckLine(std::string_view line) {
         return;
     }
     const bool named = action->verb != batch::Verb::Report && action->verb != batch::Verb::Save;
-    if (named) {
+    if (named && action->feeder) {
+        const std::string name = model::FeederControlName(*action->feeder);
+        FUZZ_CHECK(model::ParseFeederControlName(name) == action->feeder);
+        FUZZ_CHECK(line.find(name) != std::string_view::npos);
+    } else if (named) {
         FUZZ_CHECK(model::IsControl(action->control));
         const std::string name = model::ControlName(action->control);
         FUZZ_CHECK(!name.empty());

@@ -9,6 +9,7 @@
 
 #include "batch/script.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     model::MainModel model([] { return Date{2024, 2, 29}; });
-    model.LoadMaterials(ProfileFile::FromBytes(kProfile));
+    model.LoadMaterials(ProfileFileFromBytes(kProfile));
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;

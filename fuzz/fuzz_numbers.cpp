@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 
 namespace {
 

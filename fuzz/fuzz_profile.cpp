@@ -9,6 +9,7 @@
 #include "composition/composition.h"
 #include "composition/text_encoding.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void CheckReTotals(MaterialTable& materials) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const ProfileFile profile = ProfileFile::FromBytes(bytes);
+    const ProfileFile profile = ProfileFileFromBytes(bytes);
     const std::string n = profile.GetString("density", "n", "");
     FUZZ_CHECK(IsValidUtf8(n));
     MaterialTable materials = LoadMaterials(profile);

@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Configures and builds Quorvel into build/ (or the folder given as $1, with extra CMake options after it).
+# Configures and builds Quorvel into build/ (or the folder given as $1). Further arguments are
+# CMake options for the configure step, except `--target NAME`, which builds only NAME (may be
+# given more than once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
 shift || true
+options=()
+targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = --target ] && [ $# -ge 2 ]; then
+    targets+=(--target "$2")
+    shift 2
+  else
+    options+=("$1")
+    shift
+  fi
+done
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+echo "== Building into $dir/"
+start=$SECONDS
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${options[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+echo "== Built in $((SECONDS - start)) s"

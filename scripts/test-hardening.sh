@@ -37,7 +37,7 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     echo "test-hardening.sh: the de_DE.UTF-8 locale is missing (scripts/install-deps.sh makes it)" >&2
     exit 1
 fi
-for dir in shapes composition shell/model batch tests; do
+for dir in numbers shapes composition feeder gating platform model batch tests; do
     if [ -f "$build/$dir/CTestTestfile.cmake" ]; then
         LC_ALL=de_DE.UTF-8 ctest --test-dir "$build/$dir" --output-on-failure -j "$jobs" ||
             failures+=("$dir tests under de_DE.UTF-8")

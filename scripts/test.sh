@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: the normal build, then the
-# sanitizer build, the comma-decimal locale run and the fuzzers.
+# Installs what is missing, builds, and runs the tests headless.
+#   bash scripts/test.sh           every test: the normal suite, then the hardening checks
+#                                  (sanitizer build, comma-decimal locale, fuzzers); what CI runs
+#   bash scripts/test.sh --quick   the normal suite only, without sanitizers and fuzzers
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "") quick=0 ;;
+  --quick) quick=1 ;;
+  *)
+    echo "usage: test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
 bash scripts/install-deps.sh
 bash scripts/build.sh build
+echo "== Running the tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-if [ -f scripts/test-hardening.sh ]; then
+if [ "$quick" = 0 ]; then
   bash scripts/test-hardening.sh
 fi

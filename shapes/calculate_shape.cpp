@@ -1,6 +1,6 @@
 #include "shapes/shape_result.h"
 
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 #include "shapes/shape_steps.h"
 
 namespace quorvel {

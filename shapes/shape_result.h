@@ -3,7 +3,7 @@
 //
 // A designer reduces a casting to boxes, tubes, cones, spheres, cross ribs and triangular
 // prisms. CalculateShape runs one calculate action for one panel: the shape reads its input
-// texts (numbers.h), makes its checks in its fixed order, stores V, S, Mc and F one step at a
+// texts (numbers/numbers.h), makes its checks in its fixed order, stores V, S, Mc and F one step at a
 // time, writes its size text into Label5, and ShowShapeResult writes the other result texts.
 //
 // Every step that fails (a text that does not convert, a division by zero, a value that does not
@@ -62,6 +62,11 @@ struct ShapeInputs {
     std::string txtN = "1";
     bool half = false;
 };
+
+// How many of Text1..Text5 each panel has, by ShapeKind: box 5, tube/cylinder 3, cone 4,
+// sphere 1, cross rib 5, triangular prism 4. Panel k has Text(b + 1) exactly when
+// b < kInputBoxes[k]; the rest of its ShapeInputs::Text is never shown nor cleared.
+inline constexpr std::array<int, kShapeCount> kInputBoxes = {5, 3, 4, 1, 5, 4};
 
 // How one calculate action ended.
 struct CalculateOutcome {

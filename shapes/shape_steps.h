@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::steps {

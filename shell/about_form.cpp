@@ -7,7 +7,7 @@
 
 #include "shapes/shape_result.h"
 #include "shell/dialog_twips.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::shell {
 
@@ -43,14 +43,11 @@ void SeparatorLine(QWidget* parent, const QString& name, int x1, int x2, int y, 
 }  // namespace
 
 QString AboutCaption() {
-    return QString::fromUtf8(kApplicationTitle) + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報");
+    return QString::fromStdString(model::VersionCaption());
 }
 
 QString AboutTitle() {
-    return QString::fromUtf8(kApplicationTitle) + QStringLiteral(" Ver.%1.%2.%3")
-                                                      .arg(model::kVersionMajor)
-                                                      .arg(model::kVersionMinor)
-                                                      .arg(model::kVersionRevision);
+    return QString::fromStdString(model::VersionTitle());
 }
 
 AboutForm::AboutForm(QWidget* parent)

@@ -8,7 +8,7 @@
 #ifdef Q_OS_WIN
 #include <QSysInfo>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #endif
 
 namespace quorvel::shell {
@@ -67,7 +67,8 @@ QString CalculatorFailureText() {
     return QStringLiteral(
                "電卓を起動できませんでした。\n"
                "PATH から次のプログラムを探しました：\n") +
-           DesktopCalculators().join(QStringLiteral(", "));
+           // One name a line: a line of several names wraps, and may wrap at a hyphen.
+           DesktopCalculators().join(QLatin1Char('\n'));
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace quorvel::shell {
@@ -23,7 +24,22 @@ void InputKeys::chain(QLineEdit* box, QWidget* successor) {
     m_successors.insert(box, successor);
 }
 
+void InputKeys::tabLeaves(QTextEdit* report) {
+    report->setTabChangesFocus(true);
+    report->installEventFilter(this);
+    m_reports.insert(report);
+}
+
 bool InputKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && m_reports.contains(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A text edit takes no Ctrl+key as typing, so the tab is put in here.
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            static_cast<QTextEdit*>(watched)->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::FocusIn && m_selectAll.contains(watched)) {
         auto* box = static_cast<QLineEdit*>(watched);
         box->selectAll();

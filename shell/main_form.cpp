@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,6 +19,7 @@
 
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
+#include "shell/feeder_dialog.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
 #include "shell/input_keys.h"
@@ -37,7 +37,6 @@ constexpr int kClientHeight = 700;  // 10500 twips
 constexpr double kContainerPoints = 9.75;
 constexpr double kBottomBarPoints = 9;
 const char* const kFontFamily = "ＭＳ Ｐゴシック";
-const char* const kSettingsFile = "./Quorvel.INI";
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -70,13 +69,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }
 
 }  // namespace
-
-model::MainModel::Clock MainForm::SystemToday() {
-    return [] {
-        const QDate today = QDate::currentDate();
-        return Date{today.year(), today.month(), today.day()};
-    };
-}
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)) {
@@ -136,6 +128,7 @@ void MainForm::createActions() {
     m_actions.save = make("saveMenu", QStringLiteral("計算データー保存(&S)"), Qt::CTRL | Qt::Key_S);
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
+    m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
@@ -151,7 +144,7 @@ void MainForm::createMenus() {
         menu->addActions(QList<QAction*>(items));
     };
     add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator});
+    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -203,6 +196,7 @@ void MainForm::createConnections() {
             [this] { runCommand(&WindowCommands::PrintMainWindow); });
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
+    connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
@@ -245,6 +239,13 @@ void MainForm::connectControl(const Control& control) {
 void MainForm::createKeyboard() {
     m_keys = new InputKeys(this);
     for (const Control& control : m_controls) {
+        if (auto* report = qobject_cast<QTextEdit*>(control.widget)) {
+            m_keys->tabLeaves(report);
+            // The bottom bar's button follows the report in the tab chain.
+            if (auto* calc = m_client->findChild<QPushButton*>("CalcOpen")) {
+                setTabOrder(report, calc);
+            }
+        }
         auto* box = qobject_cast<QLineEdit*>(control.widget);
         if (box == nullptr) {
             continue;
@@ -259,8 +260,8 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save, m_actions.print, m_actions.calculator,
-                                     m_actions.manual, m_actions.version};
+    const QList<QAction*> actions = {m_actions.save,   m_actions.print,  m_actions.calculator,
+                                     m_actions.feeder, m_actions.manual, m_actions.version};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -299,7 +300,7 @@ void MainForm::placeContainer() {
 }
 
 void MainForm::loadMaterials() {
-    m_model.LoadMaterials(ProfileFile::Load(kSettingsFile));
+    model::RunStartUp(m_model);
     auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.
@@ -413,6 +414,22 @@ void MainForm::runCommand(void (WindowCommands::*command)()) {
         m_commands = MakeCommands(this, m_client);
     }
     (m_commands.get()->*command)();
+}
+
+void MainForm::openFeeder() {
+    m_model.OpenFeeder();
+    if (!m_feeder) {
+        // The block is a user edit of the report area: shown at once, behind the dialog.
+        m_feeder = std::make_unique<FeederDialog>(
+            m_model,
+            [this] {
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_feeder->refresh();
+    m_feeder->exec();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,7 @@
 // bottom bar and the menu bar, all built in code at the positions of the form's design.
 //
 // The window holds no rule of its own. Every user event goes to the window model
-// (shell/model/main_model.h); afterwards every widget is refreshed from the model's texts, and
+// (model/main_model.h); afterwards every widget is refreshed from the model's texts, and
 // a message the model asks for is shown. The commands that open other windows or reach the
 // platform (printing, manual, version, calculator) go to WindowCommands.
 
@@ -14,24 +14,26 @@
 #include <optional>
 #include <vector>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
+#include "model/start_up.h"
 
 class QAction;
 class QCloseEvent;
 
 namespace quorvel::shell {
 
+class FeederDialog;
 class InputKeys;
 class WindowCommands;
 
 class MainForm : public QMainWindow {
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
-    explicit MainForm(model::MainModel::Clock today = SystemToday(), QWidget* parent = nullptr);
+    explicit MainForm(model::MainModel::Clock today = model::SystemToday,
+                      QWidget* parent = nullptr);
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
-    static model::MainModel::Clock SystemToday();
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
@@ -46,6 +48,7 @@ class MainForm : public QMainWindow {
         QAction* save = nullptr;
         QAction* print = nullptr;
         QAction* calculator = nullptr;
+        QAction* feeder = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
     };
@@ -79,11 +82,13 @@ class MainForm : public QMainWindow {
     void reportEdited(QWidget* widget);
     void saveCalculationData();
     void runCommand(void (WindowCommands::*command)());
+    void openFeeder();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
-    QWidget* m_client = nullptr;    // the 1016 x 700 client area
-    QWidget* m_picture2 = nullptr;  // the container of the panels
+    std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    QWidget* m_client = nullptr;             // the 1016 x 700 client area
+    QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
     std::vector<Control> m_controls;  // in the model's AllControls order

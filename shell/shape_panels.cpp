@@ -11,7 +11,7 @@
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #include "shell/pictures.h"
 
 namespace quorvel::shell {

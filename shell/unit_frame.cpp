@@ -13,7 +13,7 @@
 #include "composition/composition.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 
 namespace quorvel::shell {
 

@@ -26,6 +26,15 @@ TEST(CommandLine, ScriptAndDate) {
     EXPECT_EQ(line.date->month, 2);
     EXPECT_EQ(line.date->day, 29);
 
+    const auto joined = Parse({"--date=2014-03-05", "b.script"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(joined));
+    ASSERT_TRUE(std::get<CommandLine>(joined).date);
+    EXPECT_EQ(std::get<CommandLine>(joined).date->day, 5);
+    EXPECT_EQ(std::get<CommandLine>(joined).script, "b.script");
+
+    EXPECT_TRUE(std::get<CommandLine>(Parse({"--version"})).version);
+    EXPECT_FALSE(std::get<CommandLine>(Parse({"a.script"})).version);
+    EXPECT_EQ(std::get<CommandLine>(Parse({"--", "--version"})).script, "--version");
     EXPECT_EQ(std::get<CommandLine>(Parse({"-"})).script, "-");
     EXPECT_EQ(std::get<CommandLine>(Parse({"--", "-x.script"})).script, "-x.script");
 }
@@ -40,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, RejectedCommandLine,
     ::testing::Values(std::vector<std::string_view>{"--date"},
                       std::vector<std::string_view>{"--date", "2014-3-5"},
+                      std::vector<std::string_view>{"--date="},
+                      std::vector<std::string_view>{"--date=2014-02-30"},
+                      std::vector<std::string_view>{"--date=", "2014-03-05"},
+                      std::vector<std::string_view>{"--version=1"},
                       std::vector<std::string_view>{"--date", "2014-02-30", "a"},
                       std::vector<std::string_view>{"a", "b"}, std::vector<std::string_view>{"-x"},
                       std::vector<std::string_view>{""},

@@ -19,6 +19,9 @@ if [ -f "$dir/$name.ini" ]; then cp "$dir/$name.ini" "$work/Quorvel.INI"; fi
 args=(--date 2014-03-05 "$name.script")
 if [ -f "$dir/$name.args" ]; then read -ra args <"$dir/$name.args"; fi
 
+# No material list but the folder's own: the user's and the system's configuration folders are
+# empty ones.
+export XDG_CONFIG_HOME="$tmp/config" XDG_CONFIG_DIRS="$tmp/config"
 (cd "$work" && exec "$batch" "${args[@]}" <"$name.script" >"$tmp/stdout" 2>"$tmp/stderr")
 status=$?
 failed=0

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "batch/script.h"
+#include "platform/platform.h"
 
 namespace quorvel::batch {
 namespace {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RunScriptTest : public ::testing::Test {
   protected:
     RunScriptTest() : model([] { return Date{2014, 3, 5}; }) {
-        model.LoadMaterials(ProfileFile::FromBytes("[DENSITY]\nN=1\nDEN(0)=A 7.0\nDEN(1)=B 2.7\n"));
+        model.LoadMaterials(ProfileFileFromBytes("[DENSITY]\nN=1\nDEN(0)=A 7.0\nDEN(1)=B 2.7\n"));
     }
     int Run(const std::string& script) {
         std::istringstream in(script);

@@ -7,7 +7,8 @@
 
 #include "composition/composition.h"
 #include "composition/tests/test_support.h"
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 namespace {
@@ -48,7 +49,7 @@ TEST_P(LoadMaterialsTest, ListsEntriesAndDensities) {
     if (c.file) {
         test::WriteBytes(path, *c.file);
     }
-    const MaterialTable table = LoadMaterials(ProfileFile::Load(path));
+    const MaterialTable table = LoadMaterials(LoadProfileFile(path));
     EXPECT_EQ(table.entries, c.entries);
     for (std::size_t i = 0; i < c.densities.size(); ++i) {
         EXPECT_EQ(table.densityTable[i], c.densities[i]) << "slot " << i;
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MaterialsCase>& info) { return info.param.name; });
 
 TEST(LoadMaterialsTest, SlotsEndAtTwenty) {
-    const MaterialTable table = LoadMaterials(ProfileFile::FromBytes(Numbered(26)));
+    const MaterialTable table = LoadMaterials(ProfileFileFromBytes(Numbered(26)));
     EXPECT_EQ(table.entries, NumberedEntries(26));
     EXPECT_EQ(table.densityTable[20], "0.5");
     EXPECT_EQ(table.densityTable[9], "9.5");
@@ -115,7 +116,7 @@ TEST(LoadMaterialsTest, SlotsEndAtTwenty) {
 
 // Every material of the shipped sample has a density slot that reads as a number.
 TEST(LoadMaterialsTest, SampleSettingsFileListsWeighableMaterials) {
-    const MaterialTable table = LoadMaterials(ProfileFile::Load(QUORVEL_SOURCE_DIR "/Quorvel.INI"));
+    const MaterialTable table = LoadMaterials(LoadProfileFile(QUORVEL_SOURCE_DIR "/Quorvel.INI"));
     ASSERT_GE(table.entries.size(), 10u);
     ASSERT_LE(table.entries.size(), static_cast<std::size_t>(kDensitySlots));
     EXPECT_EQ(table.materialLast, static_cast<float>(table.entries.size() - 1));

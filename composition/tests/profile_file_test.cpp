@@ -7,6 +7,7 @@
 #include "composition/composition.h"
 #include "composition/tests/test_support.h"
 #include "composition/text_encoding.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,7 @@ class ProfileLookupTest : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(ProfileLookupTest, FindsTheValue) {
     const LookupCase& c = GetParam();
-    const ProfileFile profile = ProfileFile::FromBytes(c.bytes);
+    const ProfileFile profile = ProfileFileFromBytes(c.bytes);
     EXPECT_EQ(profile.GetString(c.section, c.key, kMissing), c.expected);
 }
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
 TEST(ProfileFileTest, ReadsIntegersWithTheirFallback) {
-    const ProfileFile profile = ProfileFile::FromBytes(
+    const ProfileFile profile = ProfileFileFromBytes(
         "[DENSITY]\nN=12\nNEG=-1\nTAIL=7kg\nWORD=abc\nPLUS=+3\nHUGE=99999999999999999999\n"
         "TINY=-99999999999999999999\nMINUS=-\n");
     EXPECT_EQ(profile.GetInt("DENSITY", "N", 0), 12);
@@ -112,7 +113,7 @@ class ProfileCutTest : public testing::TestWithParam<CutCase> {};
 TEST_P(ProfileCutTest, CutsAt1023BytesOnACharacterBoundary) {
     const CutCase& c = GetParam();
     const std::string file = "[DENSITY]\nDEN(0)=" + c.value + "\n";
-    const ProfileFile profile = ProfileFile::FromBytes(c.cp932 ? test::ToCp932(file) : file);
+    const ProfileFile profile = ProfileFileFromBytes(c.cp932 ? test::ToCp932(file) : file);
     ASSERT_EQ(profile.IsCp932(), c.cp932);
     std::string expected;
     std::size_t chars = 0;
@@ -145,15 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"Cp932HalfWidthKanaCountsOne", Repeat("ｱ", 1100), true, 1023}),
     [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
-TEST(ProfileFileTest, MissingFolderOrUnreadableFileReadsEmpty) {
-    test::TempDir dir;
-    EXPECT_EQ(ProfileFile::Load(dir.File("Quorvel.INI")).GetString("DENSITY", "N", "none"), "none");
-    EXPECT_EQ(ProfileFile::Load(dir.Path()).GetString("DENSITY", "N", "none"), "none");
-    EXPECT_EQ(ProfileFile::Load("").GetString("DENSITY", "N", "none"), "none");
-    test::WriteBytes(dir.File("Quorvel.INI"), "[DENSITY]\r\nN=3\r\n");
-    EXPECT_EQ(ProfileFile::Load(dir.File("Quorvel.INI")).GetInt("DENSITY", "N", 0), 3);
-}
-
 // Whatever the bytes, reading ends and every value comes back as valid UTF-8.
 TEST(ProfileFileTest, AnyBytesReadWithoutHarm) {
     std::mt19937 random(4);
@@ -165,7 +157,7 @@ TEST(ProfileFileTest, AnyBytesReadWithoutHarm) {
             bytes += random() % 4 == 0 ? static_cast<char>(random() % 256)
                                        : alphabet[random() % alphabet.size()];
         }
-        const ProfileFile profile = ProfileFile::FromBytes(bytes);
+        const ProfileFile profile = ProfileFileFromBytes(bytes);
         for (int i = 0; i < 10; ++i) {
             const std::string key = "DEN(" + std::to_string(i) + ")";
             EXPECT_TRUE(IsValidUtf8(profile.GetString("DENSITY", key, ""))) << "round " << round;
@@ -173,11 +165,11 @@ TEST(ProfileFileTest, AnyBytesReadWithoutHarm) {
     }
     // Stray continuation bytes are cut like single bytes.
     const ProfileFile stray =
-        ProfileFile::FromBytes("\xEF\xBB\xBF[DENSITY]\nDEN(0)=" + std::string(2000, '\x80'));
+        ProfileFileFromBytes("\xEF\xBB\xBF[DENSITY]\nDEN(0)=" + std::string(2000, '\x80'));
     EXPECT_EQ(stray.GetString("DENSITY", "DEN(0)", ""), Repeat("\xEF\xBF\xBD", 1023));
     // One huge line without a newline.
     const ProfileFile huge =
-        ProfileFile::FromBytes("[DENSITY]\nDEN(0)=" + std::string(5'000'000, 'x'));
+        ProfileFileFromBytes("[DENSITY]\nDEN(0)=" + std::string(5'000'000, 'x'));
     EXPECT_EQ(huge.GetString("DENSITY", "DEN(0)", "").size(), 1023u);
 }
 
@@ -190,7 +182,7 @@ TEST(ProfileFileTest, LargestListLoadsWhole) {
     const std::string cp932 = test::ToCp932(bytes);
     const std::string utf8 = bytes;
     for (const std::string* file : {&utf8, &cp932}) {
-        const MaterialTable table = LoadMaterials(ProfileFile::FromBytes(*file));
+        const MaterialTable table = LoadMaterials(ProfileFileFromBytes(*file));
         ASSERT_EQ(table.entries.size(), 32768u);
         EXPECT_EQ(table.entries[32767], "材質32767_7.0");
     }

@@ -9,6 +9,12 @@ namespace {
 
 const std::string kBlanks82(82, ' ');
 
+TEST(DefaultReportFileNameTest, IsDataAndTheShortDate) {
+    EXPECT_EQ(DefaultReportFileName(Date{2014, 3, 5}), "Data_140305");
+    EXPECT_EQ(DefaultReportFileName(Date{2000, 12, 31}), "Data_001231");
+    EXPECT_EQ(DefaultReportFileName(Date{2109, 1, 1}), "Data_090101");
+}
+
 // Start-up without a settings file: the selection of the one material runs a re-total.
 TEST(ReportTest, StartUpReportByteForByte) {
     MaterialTable materials = LoadMaterials(ProfileFile{});

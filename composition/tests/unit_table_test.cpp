@@ -5,6 +5,7 @@
 #include <string>
 
 #include "composition/composition.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class UnitFrame {
   public:
     explicit UnitFrame(std::string_view settings = "")
-        : materials(LoadMaterials(ProfileFile::FromBytes(settings))) {
+        : materials(LoadMaterials(ProfileFileFromBytes(settings))) {
         choice.selected = materials.entries.empty() ? -1 : 0;
     }
 
@@ -318,6 +319,53 @@ TEST(ClearTest, ClearThenRegisterGivesTheInitialRow) {
     EXPECT_EQ(row.UnitMc, "0");
     EXPECT_EQ(row.UnitWeight, "0");
     EXPECT_EQ(frame.LargestLine(), " unit 10 :  0cm");
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// What the feeder window reads besides the shown rows: the S text at each registration, the
+// unit the last report named, and the density the weights use.
+TEST(UnitTableForTheFeeder, RegisteredSurfaceAndLargestUnitSurviveAsTheReportDoes) {
+    UnitFrame frame("[DENSITY]\nN=0\nDEN(0)=SC450_7.8\n");
+    frame.panel.Label2 = "1300";
+    frame.Register(2, "3000", "1", "2.3");
+    frame.panel.Label2 = "94.5";
+    frame.Register(5, "100", "2", "0.8");
+    EXPECT_EQ(frame.table.rows[2].RegisteredSurface, "1300");
+    EXPECT_EQ(frame.table.rows[5].RegisteredSurface, "94.5");
+    EXPECT_EQ(frame.table.rows[0].RegisteredSurface, "0");
+    EXPECT_EQ(frame.table.LargestModulusUnit, 3);
+    EXPECT_EQ(frame.LargestLine(), " unit 3 :  2.3cm");
+    std::array<ShapeInputs, kShapeCount> inputs;
+    ClearComposition(frame.table, frame.panel, inputs);
+    EXPECT_EQ(frame.table.rows[2].RegisteredSurface, "0");
+    EXPECT_EQ(frame.table.LargestModulusUnit, 3) << "the report still names unit 3";
+    frame.Run(10);
+    EXPECT_EQ(frame.table.LargestModulusUnit, 10) << "no modulus above 0: the last row";
+}
+
+TEST(UnitTableForTheFeeder, WeighingDensityIsTheDensityTheWeightsUse) {
+    std::string settings = "[DENSITY]\nN=22\nDEN(0)=FC250_7.3\nDEN(1)=no density\n";
+    for (int i = 2; i <= 22; ++i) {
+        settings += "DEN(" + std::to_string(i) + ")=X_7.1\n";
+    }
+    UnitFrame frame(settings);
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), 7.3);
+    frame.choice.selected = 1;
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), std::nullopt);  // "ity"
+    frame.choice.selected = 20;
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), 7.1);
+    frame.choice.selected = 21;  // beyond the density slots: no weight is written
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), std::nullopt);
+    frame.choice.chkDen = true;
+    frame.choice.txtUser = "7.256";
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), 7.25);
+    frame.choice.txtUser = "abc";
+    EXPECT_EQ(WeighingDensity(frame.choice, frame.materials), 0.0);
 }
 
 }  // namespace

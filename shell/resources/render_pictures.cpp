@@ -5,8 +5,15 @@
 //   cmake --build BUILD --target render_pictures
 //   QT_QPA_PLATFORM=offscreen BUILD/render_pictures shell/resources
 //
+// With --icons it renders one drawing as the square desktop icons of the hicolor theme,
+// ICON_FOLDER/NxN/apps/NAME.png for every size N:
+//
+//   QT_QPA_PLATFORM=offscreen BUILD/render_pictures --icons shell/resources/window_icon.svg \
+//       packaging/icons/hicolor example.quorvel.Quorvel 16 22 24 32 48 64 128 256
+//
 // Run it after changing a drawing and commit the PNG files with the SVG.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,19 +22,13 @@
 
 namespace {
 
-bool Render(const QDir& folder, const QString& name) {
-    QSvgRenderer drawing(folder.filePath(name + QStringLiteral(".svg")));
-    if (!drawing.isValid()) {
-        std::fprintf(stderr, "render_pictures: cannot read %s.svg\n", qPrintable(name));
-        return false;
-    }
-    QImage image(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+bool Render(QSvgRenderer& drawing, QSize size, const QString& target) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     drawing.render(&painter);
     painter.end();
-    const QString target = folder.filePath(name + QStringLiteral(".png"));
-    if (!image.save(target, "PNG")) {
+    if (!QDir().mkpath(QFileInfo(target).path()) || !image.save(target, "PNG")) {
         std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(target));
         return false;
     }
@@ -35,18 +36,57 @@ bool Render(const QDir& folder, const QString& name) {
     return true;
 }
 
+bool Load(QSvgRenderer& drawing, const QString& file) {
+    if (!drawing.load(file)) {
+        std::fprintf(stderr, "render_pictures: cannot read %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+int RenderFolder(const QDir& folder) {
+    bool ok = true;
+    for (const QString& svg : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        QSvgRenderer drawing;
+        const QString png = folder.filePath(svg.chopped(4) + QStringLiteral(".png"));
+        ok = Load(drawing, folder.filePath(svg)) && Render(drawing, drawing.defaultSize(), png) &&
+             ok;
+    }
+    return ok ? 0 : 1;
+}
+
+int RenderIcons(const QStringList& args) {
+    QSvgRenderer drawing;
+    if (!Load(drawing, args[0])) {
+        return 1;
+    }
+    bool ok = true;
+    for (const QString& sizeText : args.mid(3)) {
+        const int size = sizeText.toInt();
+        if (size <= 0) {
+            std::fprintf(stderr, "render_pictures: %s is not an icon size\n", qPrintable(sizeText));
+            return 2;
+        }
+        const QString target =
+            QStringLiteral("%1/%2x%2/apps/%3.png").arg(args[1]).arg(size).arg(args[2]);
+        ok = Render(drawing, QSize(size, size), target) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);  // the drawings' texts need the fonts
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_pictures RESOURCE_FOLDER\n");
-        return 2;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 1 && args[0] != QStringLiteral("--icons")) {
+        return RenderFolder(QDir(args[0]));
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    bool ok = true;
-    for (const QString& svg : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
-        ok = Render(folder, svg.chopped(4)) && ok;
+    if (args.size() >= 5 && args[0] == QStringLiteral("--icons")) {
+        return RenderIcons(args.mid(1));
     }
-    return ok ? 0 : 1;
+    std::fprintf(stderr,
+                 "usage: render_pictures RESOURCE_FOLDER\n"
+                 "       render_pictures --icons SVG ICON_FOLDER NAME SIZE...\n");
+    return 2;
 }

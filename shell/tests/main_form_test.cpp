@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "shell/form_widgets.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #include "shell/pictures.h"
 #include "shell/tests/window_fixture.h"
 

@@ -137,10 +137,11 @@ void VersionCalculatorTest::warnsWhenNoCalculatorFound() {
     commands.LaunchCalculator();
     QUORVEL_VERIFY_MODALS(driver);
     QCOMPARE(icon, QMessageBox::Warning);
-    QVERIFY2(text.startsWith(QStringLiteral("電卓を起動できませんでした。")), qPrintable(text));
-    for (const QString& program : quorvel::shell::DesktopCalculators()) {
-        QVERIFY2(text.contains(program), qPrintable(program));
-    }
+    // The programs looked for, one a line, so that none is broken across two lines.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2 + quorvel::shell::DesktopCalculators().size());
+    QCOMPARE(lines[0], QStringLiteral("電卓を起動できませんでした。"));
+    QCOMPARE(lines.mid(2), quorvel::shell::DesktopCalculators());
 }
 
 QTEST_MAIN(VersionCalculatorTest)

@@ -17,7 +17,7 @@
 #include <QTextEdit>
 
 #include "composition/composition.h"
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #include "shell/tests/window_fixture.h"
 
 using namespace quorvel;

@@ -1,5 +1,6 @@
 // The keyboard of the main window: the Enter-key chain of every input box, select-all on focus,
-// Enter on buttons, and the window-wide Ctrl shortcuts over the text controls.
+// Enter on buttons, the window-wide Ctrl shortcuts over the text controls, and Tab out of the
+// report area.
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "shell/tests/window_fixture.h"
@@ -155,6 +157,47 @@ class WindowKeyboardTest : public ShownFormTest {
         QTRY_COMPARE(QApplication::focusWidget(), button);
         QTest::keyClick(button, Qt::Key(key));
         QCOMPARE(Find<QLabel>(m_form.get(), "Label4")->text(), QStringLiteral("球"));
+    }
+
+    // Tab and Shift+Tab leave the report area without typing into it, Tab onto the bottom bar's
+    // button; Ctrl+Tab types a tab and stays.
+    void tabLeavesTheReport_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::addColumn<QString>("textAfter");
+        QTest::newRow("tab") << int(Qt::NoModifier) << "CalcOpen"
+                             << "ab";
+        QTest::newRow("shift+tab") << int(Qt::ShiftModifier) << "txtUser"
+                                   << "ab";
+        QTest::newRow("ctrl+tab") << int(Qt::ControlModifier) << "RichTextBox1"
+                                  << "a\tb";
+    }
+
+    void tabLeavesTheReport() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, focusAfter);
+        QFETCH(QString, textAfter);
+        auto* report = Find<QTextEdit>(m_form.get(), "RichTextBox1");
+        report->setPlainText(QStringLiteral("ab"));
+        report->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), report);
+        QTextCursor cursor = report->textCursor();
+        cursor.setPosition(1);
+        report->setTextCursor(cursor);
+        const int key = modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+        QTest::keyClick(report, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        QCOMPARE(report->toPlainText(), textAfter);
+    }
+
+    // Shift+Tab on the bottom bar's button goes back to the report.
+    void backFromTheCalculatorButton() {
+        auto* report = Find<QTextEdit>(m_form.get(), "RichTextBox1");
+        auto* calc = Find<QPushButton>(m_form.get(), "CalcOpen");
+        calc->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), calc);
+        QTest::keyClick(calc, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), report);
     }
 
     void windowShortcutsOverTextControls_data() {

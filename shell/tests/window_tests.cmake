@@ -10,7 +10,7 @@ add_library(quorvel_window_fixture STATIC window_fixture.cpp window_fixture.h)
 target_link_libraries(quorvel_window_fixture PUBLIC quorvel_shell Qt6::Test)
 
 foreach(name main_form_test window_keyboard_test window_events_test window_fixture_test
-    window_startup_test)
+    window_startup_test feeder_dialog_test)
   add_executable(${name} ${name}.cpp)
   target_link_libraries(${name} PRIVATE quorvel_window_fixture)
   string(REGEX REPLACE "^(window_)?(.*)_test$" "\\2" short ${name})

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes/numbers.h"
+#include "numbers/numbers.h"
 #include "tests/hostile/hostile_support.h"
 
 namespace quorvel::hostile {

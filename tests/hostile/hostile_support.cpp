@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/start_up.h"
+#include "platform/platform.h"
+
 namespace quorvel::hostile {
 
 std::string ListFolder(const std::string& path) {
@@ -29,7 +32,7 @@ bool IsRoot() {
 
 model::MainModel StartedModel(std::string_view settings) {
     model::MainModel model([] { return Date{2024, 2, 29}; });
-    model.LoadMaterials(ProfileFile::FromBytes(settings));
+    model::RunStartUp(model, ProfileFileFromBytes(settings));
     return model;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/model/main_model.h"
+#include "model/main_model.h"
 #include "tests/support/scratch_files.h"
 
 namespace quorvel::hostile {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "composition/text_encoding.h"
+#include "platform/platform.h"
 #include "tests/hostile/hostile_support.h"
 
 namespace quorvel::hostile {
@@ -61,7 +62,7 @@ TEST_P(BadBytesTest, ListsWhatTheFileSaysInValidText) {
     for (const std::string& entry : entries) {
         EXPECT_TRUE(IsValidUtf8(entry)) << entry;
     }
-    const MaterialTable table = LoadMaterials(ProfileFile::FromBytes(c.file));
+    const MaterialTable table = LoadMaterials(ProfileFileFromBytes(c.file));
     ASSERT_TRUE(table.densityTable[0].has_value());
     EXPECT_EQ(*table.densityTable[0], c.firstDensity);
     // Start-up selected the first entry and wrote its report.
@@ -76,7 +77,7 @@ TEST(SettingsFileTest, CodePage932ReplacesBytesThatDoNotDecode) {
     // 0x83 0x5C is "ソ" (its trail byte is a backslash), 0x81 0x40 the ideographic space, 0xFF
     // no character at all.
     const MaterialTable table =
-        LoadMaterials(ProfileFile::FromBytes("[DENSITY]\nN=0\nDEN(0)=\x83\x5c\x81\x40\xff 7.1\n"));
+        LoadMaterials(ProfileFileFromBytes("[DENSITY]\nN=0\nDEN(0)=\x83\x5c\x81\x40\xff 7.1\n"));
     ASSERT_EQ(table.entries.size(), 1u);
     EXPECT_EQ(table.entries[0], "ソ\u3000\uFFFD 7.1");
 }
@@ -112,14 +113,14 @@ TEST(SettingsFileTest, NBeyondSixteenBitsListsNothingAndRunsNoReTotal) {
 
 // What start-up lists when there is no readable settings file.
 std::vector<std::string> MaterialsWithoutFile() {
-    return LoadMaterials(ProfileFile::FromBytes("")).entries;
+    return LoadMaterials(ProfileFileFromBytes("")).entries;
 }
 
 TEST(SettingsFileTest, AFolderReadsAsNoFile) {
     TempDir dir;
     ASSERT_EQ(mkdir(dir.File("Quorvel.INI").c_str(), 0755), 0);
     WriteBytes(dir.File("Quorvel.INI") + "/DEN", "[DENSITY]\nN=3\n");
-    EXPECT_EQ(LoadMaterials(ProfileFile::Load(dir.File("Quorvel.INI"))).entries,
+    EXPECT_EQ(LoadMaterials(LoadProfileFile(dir.File("Quorvel.INI"))).entries,
               MaterialsWithoutFile());
     EXPECT_EQ(MaterialsWithoutFile(), std::vector<std::string>{"FCD_7.0"});
 }
@@ -139,7 +140,7 @@ TEST(UnprivilegedTest, AnUnreadableSettingsFileReadsAsNoFile) {
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
     ASSERT_EQ(ReadBytes(path), "") << "the file must really be unreadable";
     model::MainModel m([] { return Date{2024, 2, 29}; });
-    m.LoadMaterials(ProfileFile::Load(path));
+    m.LoadMaterials(LoadProfileFile(path));
     EXPECT_EQ(m.Materials(), MaterialsWithoutFile());
     EXPECT_EQ(m.SelectedMaterial(), 0);
 }
@@ -151,7 +152,7 @@ TEST(UnprivilegedTest, ASettingsFileInAFolderThatCannotBeEnteredReadsAsNoFile) {
     const std::string path = dir.File("closed/Quorvel.INI");
     WriteBytes(path, "[DENSITY]\nN=1\nDEN(0)=A 1.0\nDEN(1)=B 2.0\n");
     ASSERT_EQ(chmod(dir.File("closed").c_str(), 0), 0);
-    EXPECT_EQ(LoadMaterials(ProfileFile::Load(path)).entries, MaterialsWithoutFile());
+    EXPECT_EQ(LoadMaterials(LoadProfileFile(path)).entries, MaterialsWithoutFile());
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// CheckFeeder: the dialog's recomputation, from the input texts to the output texts.
+
+#include <charconv>
+#include <string>
+
+#include "feeder/feeder.h"
+
+namespace quorvel::feeder {
+
+namespace {
+
+std::string_view GoverningText(Governing governing) {
+    switch (governing) {
+        case Governing::Modulus:
+            return "モジュラス";
+        case Governing::Volume:
+            return "体積";
+        case Governing::Both:
+            break;
+    }
+    return "モジュラス・体積";
+}
+
+void WriteFound(const FeederValues& v, const FeederSize& size, FeederCheck& check) {
+    FeederOutputs& out = check.texts;
+    const double mf = size.effectiveModulus;
+    const double mc = size.castingModulus;
+    const double height = v.HeightRatio * size.diameterMm;
+    out.RequiredModulus = FixedText(size.requiredModulus, 2);
+    out.Diameter = std::to_string(size.diameterMm);
+    out.Height = FixedText(height, 1);
+    out.EffectiveModulus = FixedText(mf, 2);
+    out.ModulusRatio = FixedText(mf / mc, 2);
+    out.FeederVolume = FixedText(size.feederVolume, 1);
+    out.FeederWeight = FixedText(size.feederWeight, 2);
+    out.TotalFeederWeight = FixedText(v.Count * size.feederWeight, 2);
+    out.FeedAvailable = FixedText(size.feedAvailable, 1);
+    out.FeedNeeded = FixedText(size.feedNeeded, 1);
+    out.Governing = GoverningText(size.governing);
+    const bool side = v.Type == FeederType::Side;
+    if (side) {
+        out.NeckModulus = FixedText(v.NeckRatio * v.Mc, 2);
+        out.NeckSide = FixedText(size.neckSideMm, 1);
+    }
+    out.TimeRatio = FixedText((mf / mc) * (mf / mc), 2);
+    if (v.B) {
+        out.CastingTime = FixedText(*v.B * (mc * mc), 1);
+        out.FeederTime = FixedText(*v.B * (mf * mf), 1);
+    }
+    out.PouredWeight = FixedText(size.pouredWeight, 2);
+    if (size.pouredWeight != 0) {
+        out.Yield = FixedText(100 * v.CastWeight / size.pouredWeight, 1);
+    }
+    if (side && size.neckSideMm > size.diameterMm) {
+        out.Status = "ネックが押湯径より太くなります";
+        out.statusKind = StatusKind::Warning;
+    }
+    check.shape = FeederShape{v.Type, v.Count, static_cast<double>(size.diameterMm), height,
+                              side ? size.neckSideMm : 0.0};
+}
+
+}  // namespace
+
+std::string FixedText(double value, int decimals) {
+    // Wide enough for any double in fixed notation with a few decimals.
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) {
+        return "";
+    }
+    return std::string(buffer, written.ptr);
+}
+
+FeederCheck CheckFeeder(const FeederInputs& inputs) {
+    FeederCheck check;
+    const ReadOutcome read = ReadFeederInputs(inputs);
+    if (!read.values) {
+        check.texts.Status = "入力を確認してください：" + std::string(read.invalidCaption);
+        check.texts.statusKind = StatusKind::Error;
+        return check;
+    }
+    const FeederValues& v = *read.values;
+    const FeederSize size = SizeFeeder(v);
+    switch (size.outcome) {
+        case FeederSize::Outcome::NoFeed:
+            check.texts.Status = "押湯効率が体積収縮率以下のため補給できません";
+            break;
+        case FeederSize::Outcome::NotFound:
+            check.texts.Status = "径3000mmまでに条件を満たす押湯がありません";
+            break;
+        case FeederSize::Outcome::Found:
+            WriteFound(v, size, check);
+            return check;
+    }
+    check.texts.RequiredModulus = FixedText(size.requiredModulus, 2);
+    check.texts.statusKind = StatusKind::Error;
+    return check;
+}
+
+}  // namespace quorvel::feeder

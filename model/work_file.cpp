@@ -1,0 +1,383 @@
+// The composition file format: WorkState to JSON and back, with one reason for every file that
+// cannot be opened.
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "composition/text_encoding.h"
+#include "model/work_file.h"
+
+namespace quorvel::model {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The boxes each panel has, in panel index order (the window's Text1..Text5; chkHan(0) sits on
+// the tube panel, chkHan(1) on the sphere panel).
+constexpr std::array<int, kShapeCount> kTextBoxes = {5, 3, 4, 1, 5, 4};
+constexpr std::array<const char*, 5> kTextNames = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+
+bool HasHalfShapeBox(int panel) {
+    return panel == static_cast<int>(ShapeKind::TubeCylinder) ||
+           panel == static_cast<int>(ShapeKind::Sphere);
+}
+
+std::string ExactSingleText(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string DateText(const Date& date) {
+    std::string year = std::to_string(date.year);
+    year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
+    return year + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+}
+
+Json PanelJson(const ShapeInputs& inputs, int panel) {
+    Json json = Json::object();
+    for (int box = 0; box < kTextBoxes[panel]; ++box) {
+        json[kTextNames[box]] = inputs.Text[box];
+    }
+    if (HasHalfShapeBox(panel)) {
+        json["chkHan"] = inputs.half;
+    }
+    json["txtN"] = inputs.txtN;
+    return json;
+}
+
+Json ResultJson(const ResultPanel& panel, const ShapeResult& result) {
+    return Json{
+        {"Label4", panel.Label4},
+        {"Label5", panel.Label5},
+        {"Label1", panel.Label1},
+        {"Label2", panel.Label2},
+        {"lblN", panel.lblN},
+        {"Label3", panel.Label3},
+        {"Label0", panel.Label0},
+        {"V", ExactSingleText(result.V)},
+        {"S", ExactSingleText(result.S)},
+        {"Mc", ExactSingleText(result.Mc)},
+        {"F", ExactSingleText(result.F)},
+    };
+}
+
+Json UnitsJson(const UnitTable& units) {
+    Json rows = Json::array();
+    for (int r = 0; r < kUnitRows; ++r) {
+        const UnitRow& row = units.rows[r];
+        rows.push_back(Json{
+            {"UnitSyurui", row.UnitSyurui},
+            {"UnitSunpo", row.UnitSunpo},
+            {"UnitMc", row.UnitMc},
+            {"UnitWeight", row.UnitWeight},
+            {"UnitVolume", ExactSingleText(units.UnitVolume[r])},
+        });
+    }
+    return rows;
+}
+
+// Reading. Every check throws BadFile with the reason; the path names the member for the user,
+// as "units[3].UnitMc".
+struct BadFile {
+    std::string reason;
+};
+
+[[noreturn]] void Fail(std::string reason) {
+    throw BadFile{std::move(reason)};
+}
+
+std::string Member(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Element(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+[[noreturn]] void FailType(const std::string& path, const char* expected) {
+    Fail("項目「" + path + "」が" + expected + "ではありません。");
+}
+
+const Json& Field(const Json& object, const std::string& path, std::string_view key) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        Fail("項目「" + Member(path, key) + "」がありません。");
+    }
+    return *found;
+}
+
+std::string TextField(const Json& object, const std::string& path, std::string_view key) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_string()) {
+        FailType(Member(path, key), "文字列");
+    }
+    return value.get<std::string>();
+}
+
+bool FlagField(const Json& object, const std::string& path, std::string_view key) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_boolean()) {
+        FailType(Member(path, key), "真偽値（true / false）");
+    }
+    return value.get<bool>();
+}
+
+// A single-precision number written as a decimal text: the whole text must read as a finite
+// single, so "1e39" is out of range rather than infinity.
+float SingleField(const Json& object, const std::string& path, std::string_view key) {
+    const std::string text = TextField(object, path, key);
+    float value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        Fail("項目「" + Member(path, key) + "」の値が単精度の範囲を超えています。");
+    }
+    if (error != std::errc() || end != last || !std::isfinite(value)) {
+        Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
+    }
+    return value;
+}
+
+const Json& ObjectField(const Json& object, const std::string& path, std::string_view key) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_object()) {
+        FailType(Member(path, key), "オブジェクト");
+    }
+    return value;
+}
+
+const Json& ListField(const Json& object, const std::string& path, std::string_view key,
+                      std::size_t size) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_array()) {
+        FailType(Member(path, key), "配列");
+    }
+    if (value.size() != size) {
+        Fail("項目「" + Member(path, key) + "」の要素は " + std::to_string(size) +
+             " 個のはずですが、" + std::to_string(value.size()) + " 個あります。");
+    }
+    return value;
+}
+
+const Json& ObjectElement(const Json& list, const std::string& path, std::size_t index) {
+    const Json& value = list[index];
+    if (!value.is_object()) {
+        FailType(Element(path, index), "オブジェクト");
+    }
+    return value;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// "yyyy-mm-dd", a date of the calendar.
+Date DateField(const Json& object, const std::string& path, std::string_view key) {
+    const std::string text = TextField(object, path, key);
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        const char* first = text.data() + from;
+        const auto [end, error] = std::from_chars(first, first + count, value);
+        return error == std::errc() && end == first + count && first[0] != '-' ? value : -1;
+    };
+    Date date;
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    if (shaped) {
+        date = {digits(0, 4), digits(5, 2), digits(8, 2)};
+    }
+    constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool valid = shaped && date.year >= 1 && date.month >= 1 && date.month <= 12 &&
+                       date.day >= 1 && date.day <= kDays[date.month - 1] &&
+                       (date.month != 2 || date.day <= 28 || IsLeapYear(date.year));
+    if (!valid) {
+        Fail("項目「" + Member(path, key) + "」が年月日（yyyy-mm-dd）ではありません。");
+    }
+    return date;
+}
+
+void ReadPanels(const Json& top, WorkState& state) {
+    const Json& panels = ListField(top, "", "panels", kShapeCount);
+    for (int panel = 0; panel < kShapeCount; ++panel) {
+        const std::string path = Element("panels", panel);
+        const Json& json = ObjectElement(panels, "panels", panel);
+        ShapeInputs& inputs = state.inputs[panel];
+        for (int box = 0; box < kTextBoxes[panel]; ++box) {
+            inputs.Text[box] = TextField(json, path, kTextNames[box]);
+        }
+        if (HasHalfShapeBox(panel)) {
+            inputs.half = FlagField(json, path, "chkHan");
+        }
+        inputs.txtN = TextField(json, path, "txtN");
+    }
+}
+
+void ReadResult(const Json& top, WorkState& state) {
+    const std::string path = "result";
+    const Json& json = ObjectField(top, "", path);
+    ResultPanel& panel = state.panel;
+    panel.Label4 = TextField(json, path, "Label4");
+    panel.Label5 = TextField(json, path, "Label5");
+    panel.Label1 = TextField(json, path, "Label1");
+    panel.Label2 = TextField(json, path, "Label2");
+    panel.lblN = TextField(json, path, "lblN");
+    panel.Label3 = TextField(json, path, "Label3");
+    panel.Label0 = TextField(json, path, "Label0");
+    state.result.V = SingleField(json, path, "V");
+    state.result.S = SingleField(json, path, "S");
+    state.result.Mc = SingleField(json, path, "Mc");
+    state.result.F = SingleField(json, path, "F");
+}
+
+void ReadUnits(const Json& top, WorkState& state) {
+    const Json& rows = ListField(top, "", "units", kUnitRows);
+    for (int r = 0; r < kUnitRows; ++r) {
+        const std::string path = Element("units", r);
+        const Json& json = ObjectElement(rows, "units", r);
+        UnitRow& row = state.units.rows[r];
+        row.UnitSyurui = TextField(json, path, "UnitSyurui");
+        row.UnitSunpo = TextField(json, path, "UnitSunpo");
+        row.UnitMc = TextField(json, path, "UnitMc");
+        row.UnitWeight = TextField(json, path, "UnitWeight");
+        state.units.UnitVolume[r] = SingleField(json, path, "UnitVolume");
+    }
+    state.units.TotalWeight = TextField(top, "", "TotalWeight");
+}
+
+void ReadMaterial(const Json& top, WorkState& state) {
+    const Json& material = Field(top, "", "material");
+    if (material.is_null()) {
+        state.material.reset();
+    } else if (material.is_object()) {
+        state.material = WorkMaterial{TextField(material, "material", "entry"),
+                                      TextField(material, "material", "density")};
+    } else {
+        FailType("material", "オブジェクトか null 値");
+    }
+    state.chkDen = FlagField(top, "", "chkDen");
+    state.txtUser = TextField(top, "", "txtUser");
+}
+
+// The first pass over the text: the JSON syntax and the nesting depth, before any value is
+// built, so a file of a million brackets is turned away at the fifth.
+class SyntaxCheck : public nlohmann::json_sax<Json> {
+  public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        m_reason = "JSON の書式が正しくありません（" + std::to_string(position) + " バイト目）。";
+        return false;
+    }
+
+    bool TooDeep() const { return m_depth > kWorkFileMaxDepth; }
+    const std::string& Reason() const { return m_reason; }
+
+  private:
+    bool Enter() {
+        if (++m_depth > kWorkFileMaxDepth) {
+            m_reason = "入れ子が深すぎます（" + std::to_string(kWorkFileMaxDepth) + " 段まで）。";
+            return false;
+        }
+        return true;
+    }
+    bool Leave() {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    std::string m_reason;
+};
+
+WorkState ReadState(std::string_view bytes) {
+    if (bytes.size() > kWorkFileMaxBytes) {
+        Fail("ファイルが大きすぎます（16 MB まで）。");
+    }
+    if (!IsValidUtf8(bytes)) {
+        Fail("UTF-8 のテキストではありません。");
+    }
+    SyntaxCheck check;
+    if (!Json::sax_parse(bytes.begin(), bytes.end(), &check)) {
+        Fail(check.Reason());
+    }
+    const Json top = Json::parse(bytes.begin(), bytes.end());
+    const auto format = top.is_object() ? top.find("format") : top.end();
+    if (format == top.end() || !format->is_string() || *format != kWorkFormatName) {
+        Fail("Quorvel の構成ファイルではありません。");
+    }
+    const Json& version = Field(top, "", "version");
+    if (!version.is_number_integer()) {
+        FailType("version", "整数");
+    }
+    if (version.get<long long>() > kWorkFormatVersion) {
+        Fail("新しい版（" + version.dump() + "）の構成ファイルです。この Quorvel が開けるのは版 " +
+             std::to_string(kWorkFormatVersion) + " までです。");
+    }
+    if (version.get<long long>() < 1) {
+        Fail("項目「version」の値 " + version.dump() + " は範囲外です。");
+    }
+    WorkState state;
+    state.saved = DateField(top, "", "saved");
+    ReadPanels(top, state);
+    ReadResult(top, state);
+    ReadUnits(top, state);
+    ReadMaterial(top, state);
+    state.report = TextField(top, "", "report");
+    return state;
+}
+
+}  // namespace
+
+std::string WorkFileText(const WorkState& state) {
+    Json panels = Json::array();
+    for (int panel = 0; panel < kShapeCount; ++panel) {
+        panels.push_back(PanelJson(state.inputs[panel], panel));
+    }
+    Json material = nullptr;
+    if (state.material) {
+        material = Json{{"entry", state.material->entry}, {"density", state.material->density}};
+    }
+    const Json top = {
+        {"format", kWorkFormatName},
+        {"version", kWorkFormatVersion},
+        {"saved", DateText(state.saved)},
+        {"panels", std::move(panels)},
+        {"result", ResultJson(state.panel, state.result)},
+        {"units", UnitsJson(state.units)},
+        {"TotalWeight", state.units.TotalWeight},
+        {"material", std::move(material)},
+        {"chkDen", state.chkDen},
+        {"txtUser", state.txtUser},
+        {"report", state.report},
+    };
+    return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+WorkFileRead ReadWorkFile(std::string_view bytes) {
+    try {
+        return {ReadState(bytes), {}};
+    } catch (const BadFile& bad) {
+        return {std::nullopt, bad.reason};
+    }
+}
+
+}  // namespace quorvel::model
