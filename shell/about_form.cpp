@@ -5,9 +5,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "model/main_model.h"
 #include "shapes/shape_result.h"
 #include "shell/dialog_twips.h"
-#include "model/main_model.h"
+#include "shell/pictures.h"
 
 namespace quorvel::shell {
 
@@ -65,13 +66,13 @@ AboutForm::AboutForm(QWidget* parent)
 void AboutForm::createPictures() {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")).scaled(64, 64));
+    icon->setPixmap(LoadPicture(QString::fromUtf8(pictures::kAbout)).scaled(64, 64));
     icon->setGeometry(DialogPixels(240), DialogPixels(240), 64, 64);
 
     // The banner box sizes itself to its picture, as on the main window.
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture4"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    banner->setPixmap(LoadPicture(QString::fromUtf8(pictures::kBanner)));
     banner->move(DialogPixels(1548), DialogPixels(1440));
     banner->adjustSize();
 }

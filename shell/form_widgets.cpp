@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <limits>
 
+#include "shell/pictures.h"
+
 namespace quorvel::shell {
 
 namespace {
@@ -154,7 +156,7 @@ QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips plac
 QLabel* Placer::picture(const QString& name, const QString& resource, Twips place) {
     auto* label = new QLabel(m_parent);
     label->setObjectName(name);
-    label->setPixmap(QPixmap(resource));
+    label->setPixmap(LoadPicture(resource));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (place.width > 0) {
         label->setGeometry(place.toPixels());

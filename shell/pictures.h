@@ -3,7 +3,11 @@
 // in under ":/pictures/" as PNG files rendered from those drawings (resources/render_pictures.cpp):
 // Qt reads PNG by itself, so the window needs no SVG support at run time. RegisterPictures makes
 // them reachable; it must run once before the first picture is loaded (the resources live in a
-// static library, so nothing registers them by itself).
+// static library, so nothing registers them by itself). LoadPicture reads one of them.
+
+#include <QPixmap>
+
+class QString;
 
 namespace quorvel::shell {
 
@@ -20,5 +24,10 @@ inline constexpr const char* kAbout = ":/pictures/about.png";             // 64 
 }  // namespace pictures
 
 void RegisterPictures();
+
+// One of the pictures above, read as the PNG file it is. The format is named, not guessed:
+// guessing it makes Qt load every installed image plugin (SVG, JPEG, GIF, ...) to ask each whether
+// it reads the file, which costs the start-up about a millisecond and a half.
+QPixmap LoadPicture(const QString& resource);
 
 }  // namespace quorvel::shell
