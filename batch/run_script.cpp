@@ -20,6 +20,16 @@ void PrintMessage(const model::Reaction& reaction, std::ostream& out) {
     }
 }
 
+// The window shows a warning on two lines; a diagnostic is one line.
+Stop OneLine(std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return Stop{kExitWriteFailed, message};
+}
+
+std::optional<Stop> Written(const std::optional<std::string>& warning) {
+    return warning ? std::optional<Stop>(OneLine(*warning)) : std::nullopt;
+}
+
 // An action on the feeder window. Before its first opening only `show` and its opening work:
 // the window's controls do not exist for the user yet.
 std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl control,
@@ -68,9 +78,54 @@ std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl con
     return std::nullopt;
 }
 
+// An action on the gating window, with the feeder window's rules: before the first opening
+// only `show` and the opening work. `set` also fills a disabled box.
+std::optional<Stop> PerformGating(const Action& action, const model::GatingControl& control,
+                                  model::MainModel& model, std::ostream& out) {
+    model::GatingModel& gating = model.Gating();
+    const std::string name = model::GatingControlName(control);
+    if (action.verb == Verb::Show) {
+        out << name << '=' << gating.Text(control) << '\n';
+        return std::nullopt;
+    }
+    if (control == model::GatingControl{model::GatingButton::Open}) {
+        model.OpenGating();
+        return std::nullopt;
+    }
+    if (!gating.Opened()) {
+        return Stop{kExitBadScript,
+                    "the gating window is not open: \"click Gating.Open\" comes first"};
+    }
+    switch (action.verb) {
+        case Verb::Set:
+            gating.EditText(std::get<gating::Field>(control), action.text);
+            break;
+        case Verb::Select: {
+            const auto combo = std::get<model::GatingCombo>(control);
+            const std::size_t entries = model::GatingComboItems(combo).size();
+            if (action.position >= entries) {
+                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
+                                                " is beyond the list of " + name + " (" +
+                                                std::to_string(entries) + " entries)"};
+            }
+            gating.Select(combo, static_cast<int>(action.position));
+            break;
+        }
+        case Verb::Click:
+            model.AppendGatingReport();  // Open was handled above; Append is the other button
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::ostream& out) {
     if (action.feeder) {
         return PerformFeeder(action, *action.feeder, model, out);
+    }
+    if (action.gating) {
+        return PerformGating(action, *action.gating, model, out);
     }
     switch (action.verb) {
         case Verb::Set:
@@ -105,12 +160,19 @@ std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::
             out << model.ReportText();
             break;
         case Verb::Save:
-            if (std::optional<std::string> warning = model.SaveReport(action.text)) {
-                // The window shows the warning on two lines; a diagnostic is one line.
-                std::replace(warning->begin(), warning->end(), '\n', ' ');
-                return Stop{kExitWriteFailed, *warning};
+            return Written(model.SaveReport(action.text));
+        case Verb::SaveWork:
+            return Written(model.SaveWork(action.text));
+        case Verb::Csv:
+            return Written(model.SaveCsv(action.text));
+        case Verb::OpenWork: {
+            const model::OpenedWork opened = model.OpenWork(action.text);
+            if (!opened.opened) {
+                return OneLine(*opened.reaction.message);
             }
+            PrintMessage(opened.reaction, out);
             break;
+        }
     }
     return std::nullopt;
 }

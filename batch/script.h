@@ -16,16 +16,23 @@
 
 namespace quorvel::batch {
 
-enum class Verb { Set, Check, Uncheck, Select, Click, Show, Report, Save };
+enum class Verb { Set, Check, Uncheck, Select, Click, Show, Report, Save, SaveWork, OpenWork, Csv };
 
 struct Action {
     Verb verb = Verb::Report;
     model::ControlId control{};  // set, check, uncheck, select, click, show
     // A control of the feeder window ("Feeder.Mc"); `control` is unused then.
     std::optional<model::FeederControl> feeder;
-    std::string text;            // set: the new text; save: the path
+    // A control of the gating window ("Gating.Head"); `control` is unused then.
+    std::optional<model::GatingControl> gating;
+    std::string text;            // set: the new text; save, savework, openwork, csv: the path
     std::uint64_t position = 0;  // select: the list position (saturated when very large)
 };
+// save, savework, openwork and csv take a file path instead of a control.
+constexpr bool NamesAFile(Verb verb) {
+    return verb == Verb::Save || verb == Verb::SaveWork || verb == Verb::OpenWork ||
+           verb == Verb::Csv;
+}
 struct Blank {};  // an empty line or a comment
 struct Error {
     std::string reason;
@@ -38,7 +45,8 @@ ScriptLine ParseScriptLine(std::string_view line);
 
 // Exit statuses of quorvel-batch.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitWriteFailed = 1;  // a save, or the output, could not be written
+// A save could not be written, a composition file could not be opened, or the output failed.
+inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitBadScript = 2;
 
 // Runs the script line by line until its end or the first failing line, whose reason goes to

@@ -13,7 +13,7 @@ namespace {
 
 using model::ControlType;
 
-constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
+constexpr std::array<std::pair<std::string_view, Verb>, 11> kVerbs = {{
     {"set", Verb::Set},
     {"check", Verb::Check},
     {"uncheck", Verb::Uncheck},
@@ -22,6 +22,9 @@ constexpr std::array<std::pair<std::string_view, Verb>, 8> kVerbs = {{
     {"show", Verb::Show},
     {"report", Verb::Report},
     {"save", Verb::Save},
+    {"savework", Verb::SaveWork},
+    {"openwork", Verb::OpenWork},
+    {"csv", Verb::Csv},
 }};
 
 std::optional<Verb> FindVerb(std::string_view word) {
@@ -80,6 +83,9 @@ std::optional<std::string> Refusal(Verb verb, ControlType type, std::string_view
             break;
         case Verb::Report:
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             break;
     }
     return std::nullopt;
@@ -108,7 +114,7 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
         return Error{"missing control name after " + Quoted(word) +
                      " (separate the words by one blank)"};
     }
-    Action action{verb, {}, std::nullopt, {}, 0};
+    Action action{verb, {}, std::nullopt, std::nullopt, {}, 0};
     ControlType type = ControlType::Label;
     if (const std::optional<model::ControlId> id = model::ParseControlName(name)) {
         action.control = *id;
@@ -116,6 +122,9 @@ ScriptLine ParseControlAction(Verb verb, std::string_view word, std::string_view
     } else if (const auto feeder = model::ParseFeederControlName(name)) {
         action.feeder = *feeder;
         type = model::TypeOf(*feeder);
+    } else if (const auto gating = model::ParseGatingName(name)) {
+        action.gating = *gating;
+        type = model::TypeOf(*gating);
     } else {
         return Error{"unknown control " + Quoted(name)};
     }
@@ -157,12 +166,15 @@ ScriptLine ParseScriptLine(std::string_view line) {
             if (rest) {
                 return Error{"unexpected text after \"report\": " + Quoted(*rest)};
             }
-            return Action{Verb::Report, {}, std::nullopt, {}, 0};
+            return Action{Verb::Report, {}, std::nullopt, std::nullopt, {}, 0};
         case Verb::Save:
+        case Verb::SaveWork:
+        case Verb::OpenWork:
+        case Verb::Csv:
             if (!rest || rest->empty()) {
-                return Error{"save needs a file name"};
+                return Error{std::string(word) + " needs a file name"};
             }
-            return Action{Verb::Save, {}, std::nullopt, std::string(*rest), 0};
+            return Action{*verb, {}, std::nullopt, std::nullopt, std::string(*rest), 0};
         default:
             return ParseControlAction(*verb, word, rest.value_or(""));
     }

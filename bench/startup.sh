@@ -20,11 +20,9 @@ if [ "$runs" -lt 20 ]; then
     exit 2
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    bash scripts/build.sh "$build"
-else
-    cmake --build "$build" -j "$(nproc)" --target quorvel bare_window map_wait >/dev/null
-fi
+# The measurement helpers are benchmarks, which a build leaves out unless asked.
+bash scripts/build.sh "$build" -DQUORVEL_BUILD_BENCH=ON --target quorvel --target bare_window \
+    --target map_wait >/dev/null
 for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
 done

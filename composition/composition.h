@@ -114,6 +114,10 @@ struct DensityChoice {
     std::string txtUser = "1.0";
 };
 
+// MaterialLabel: "任意 : " + the custom density text while it is in use, else the selected list
+// entry ("" when none is selected). The report's material line and the CSV name it so.
+std::string MaterialLabelOf(const DensityChoice& choice, const MaterialTable& materials);
+
 // The density the weights use: the selected entry's density text read strictly, or the custom
 // density floored to 0.01 while chkDen is on; none when it does not read.
 std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials);
@@ -140,6 +144,12 @@ std::string CompositionReport(const UnitTable& table, const CompositionRun& run,
 // the report area alone.
 void ClearComposition(UnitTable& table, ResultPanel& panel,
                       std::array<ShapeInputs, kShapeCount>& inputs);
+
+// The unit table for a spreadsheet: UTF-8 with a byte order mark, CR LF line ends, fields quoted
+// by RFC 4180 where they need it. A header row, the ten rows with their texts as shown, a total
+// row and the material row. A weight keeps its digits; only the blank before a re-totalled weight
+// goes, so that a spreadsheet reads it as a number.
+std::string UnitTableCsv(const UnitTable& table, std::string_view materialLabel);
 
 // "Data_" + yymmdd, the save dialog's default name.
 std::string DefaultReportFileName(const Date& today);

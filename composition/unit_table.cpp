@@ -34,14 +34,9 @@ std::optional<double> CustomDensity(const std::string& text) {
 DensityInForce ChooseDensity(const DensityChoice& choice, MaterialTable& materials) {
     DensityInForce inForce;
     inForce.density = WeighingDensity(choice, materials);
+    inForce.label = MaterialLabelOf(choice, materials);
     if (choice.chkDen) {
-        inForce.label = "任意 : " + choice.txtUser;
         materials.customDensity = inForce.density;
-        return inForce;
-    }
-    const int index = choice.selected;
-    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
-        inForce.label = materials.entries[static_cast<std::size_t>(index)];
     }
     return inForce;
 }
@@ -164,6 +159,17 @@ void TotalWeights(UnitTable& table, CompositionRun& run) {
 }
 
 }  // namespace
+
+std::string MaterialLabelOf(const DensityChoice& choice, const MaterialTable& materials) {
+    if (choice.chkDen) {
+        return "任意 : " + choice.txtUser;
+    }
+    const int index = choice.selected;
+    if (index >= 0 && static_cast<std::size_t>(index) < materials.entries.size()) {
+        return materials.entries[static_cast<std::size_t>(index)];
+    }
+    return {};
+}
 
 std::optional<double> WeighingDensity(const DensityChoice& choice, const MaterialTable& materials) {
     if (choice.chkDen) {

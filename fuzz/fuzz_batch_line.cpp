@@ -25,7 +25,7 @@ void CheckLine(std::string_view line) {
     if (action == nullptr) {
         return;
     }
-    const bool named = action->verb != batch::Verb::Report && action->verb != batch::Verb::Save;
+    const bool named = action->verb != batch::Verb::Report && !batch::NamesAFile(action->verb);
     if (named && action->feeder) {
         const std::string name = model::FeederControlName(*action->feeder);
         FUZZ_CHECK(model::ParseFeederControlName(name) == action->feeder);

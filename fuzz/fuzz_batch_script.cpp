@@ -1,6 +1,6 @@
 // Whole batch scripts against the window model: every handler with arbitrary texts.
 //
-// Lines that would save are dropped first, so the fuzzer never writes a file.
+// Lines that would write or read a file are dropped first, so the fuzzer never touches one.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -19,10 +19,10 @@ constexpr std::string_view kProfile =
     "[DENSITY]\r\nN=3\r\nDEN(0)=FC250      7.3\r\nDEN(1)=FCD450     7.1\r\n"
     "DEN(2)=AC4C       2.7\r\n";
 
-bool IsSave(std::string_view line) {
+bool NamesAFile(std::string_view line) {
     const batch::ScriptLine parsed = batch::ParseScriptLine(line);
     const auto* action = std::get_if<batch::Action>(&parsed);
-    return action != nullptr && action->verb == batch::Verb::Save;
+    return action != nullptr && batch::NamesAFile(action->verb);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             end = text.size();
         }
         const std::string_view line = text.substr(start, end - start);
-        if (!IsSave(line)) {
+        if (!NamesAFile(line)) {
             script.append(line).push_back('\n');
         }
         start = end + 1;

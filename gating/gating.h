@@ -52,6 +52,7 @@ struct GatingInputs {
 
     std::string& operator[](Field f) { return texts[static_cast<std::size_t>(f)]; }
     const std::string& operator[](Field f) const { return texts[static_cast<std::size_t>(f)]; }
+    friend bool operator==(const GatingInputs&, const GatingInputs&) = default;
 };
 
 // The inputs with the window's start-up texts. The boxes a family sets are empty (and the method

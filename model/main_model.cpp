@@ -48,6 +48,7 @@ MainModel::MainModel(Clock today) : m_today(std::move(today)) {}
 
 void MainModel::LoadMaterials(const ProfileFile& profile) {
     m_materials = ::quorvel::LoadMaterials(profile);
+    m_density.selected = -1;  // a position of the old list may be past the end of the new one
     if (!m_materials.entries.empty()) {
         SelectMaterial(0);
     }
@@ -215,12 +216,32 @@ void MainModel::EditReport(std::string textCrLf) {
     m_report = ToCrLf(textCrLf);
 }
 
-std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
-    const std::optional<std::string> reason = WriteFileReplacing(path, m_report);
+std::optional<std::string> MainModel::SaveFile(const std::string& path, std::string_view bytes) {
+    return SaveWarning(path, WriteFileReplacing(path, bytes));
+}
+
+std::optional<std::string> MainModel::SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason) {
     if (!reason) {
         return std::nullopt;
     }
     return "「" + path + "」を保存できませんでした。\n" + *reason;
+}
+
+std::optional<std::string> MainModel::SaveReport(const std::string& path) const {
+    return SaveFile(path, m_report);
+}
+
+std::string MainModel::UnitTableCsv() const {
+    return ::quorvel::UnitTableCsv(m_units, MaterialLabelOf(m_density, m_materials));
+}
+
+std::optional<std::string> MainModel::SaveCsv(const std::string& path) const {
+    return SaveFile(path, UnitTableCsv());
+}
+
+std::optional<std::string> MainModel::SaveWork(const std::string& path) const {
+    return SaveFile(path, WorkFileText(CaptureWork()));
 }
 
 std::string MainModel::DefaultSaveName() const {
@@ -251,11 +272,39 @@ void MainModel::OpenFeeder() {
 }
 
 void MainModel::AppendFeederReport() {
+    AppendToReport(m_feeder.ReportBlock());
+}
+
+void MainModel::OpenGating() {
+    GatingOpening opening;
+    opening.castWeight = m_units.TotalWeight;
+    opening.feederWeight = m_feeder.Text(FeederControl::TotalFeederWeight).value_or("");
+    opening.material = MaterialInForce();
+    opening.densityText = feeder::DensityText(WeighingDensity());
+    m_gating.Open(opening);
+}
+
+void MainModel::AppendGatingReport() {
+    AppendToReport(m_gating.ReportBlock());
+}
+
+void MainModel::RelocateMaterial(std::optional<feeder::MaterialInForce>& material) const {
+    if (!material || material->custom || material->position < 0) {
+        return;
+    }
+    const auto& entries = m_materials.entries;
+    const auto found = std::find(entries.begin(), entries.end(), material->entry);
+    if (found != entries.end()) {
+        material->position = static_cast<int>(found - entries.begin());
+    }
+}
+
+void MainModel::AppendToReport(const std::string& block) {
     std::string report = m_report;
     if (!report.empty() && !report.ends_with("\r\n")) {
         report += "\r\n";
     }
-    EditReport(report + m_feeder.ReportBlock());
+    EditReport(report + block);
 }
 
 WorkState MainModel::CaptureWork() const {
@@ -275,6 +324,8 @@ WorkState MainModel::CaptureWork() const {
     state.chkDen = m_density.chkDen;
     state.txtUser = m_density.txtUser;
     state.report = m_report;
+    state.feeder = m_feeder.State();
+    state.gating = m_gating.Work();
     return state;
 }
 
@@ -304,7 +355,35 @@ Reaction MainModel::RestoreWork(const WorkState& state) {
     m_density.txtUser = state.txtUser;
     m_report = ToCrLf(state.report);
     ++m_reportRevision;  // the front end reloads the report area
+    // The tool windows remember the material of their latest opening by list position too; that
+    // position is where the entry of that name stands in this list.
+    FeederState feeder = state.feeder;
+    RelocateMaterial(feeder.lastMaterial);
+    m_feeder.SetState(feeder);
+    GatingWork gating = state.gating;
+    RelocateMaterial(gating.lastMaterial);
+    m_gating.Restore(std::move(gating));
     return reaction;
+}
+
+OpenedWork MainModel::OpenWork(const std::string& path) {
+    const FileBytes file = ReadFileUpTo(path, kWorkFileMaxBytes + 1);
+    const WorkFileRead read = file.bytes ? ReadWorkFile(*file.bytes) : WorkFileRead{};
+    if (!read.state) {
+        const std::string& reason = file.bytes ? read.reason : file.reason;
+        return {false, {"構成ファイルを開けません：" + path + "\n" + reason}};
+    }
+    return {true, RestoreWork(*read.state)};
+}
+
+std::optional<std::string> MainModel::SaveLastSession(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const std::optional<std::string> reason = CreateFolders(path.substr(0, slash))) {
+            return SaveWarning(path, reason);
+        }
+    }
+    return SaveWork(path);
 }
 
 Date MainModel::Today() const {

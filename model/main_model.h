@@ -15,6 +15,7 @@
 #include "composition/composition.h"
 #include "model/control_type.h"
 #include "model/feeder_model.h"
+#include "model/gating_model.h"
 #include "model/version.h"
 #include "model/work_file.h"
 #include "shapes/shape_result.h"
@@ -78,6 +79,13 @@ struct Reaction {
     std::optional<std::string> message;
 };
 
+// How opening a composition file ended: not opened, with the message naming the file and the
+// reason; or opened, with the message that names a missing material, if any.
+struct OpenedWork {
+    bool opened = false;
+    Reaction reaction;
+};
+
 class MainModel {
   public:
     using Clock = std::function<Date()>;
@@ -114,6 +122,10 @@ class MainModel {
     std::optional<std::string> SaveReport(const std::string& path) const;
     std::string DefaultSaveName() const;  // "Data_" + yymmdd of today
 
+    // The unit table as CSV (UTF-8 with BOM, CR LF) and its export to `path`.
+    std::string UnitTableCsv() const;
+    std::optional<std::string> SaveCsv(const std::string& path) const;
+
     // What the tool windows read from the composition: the density the weights use, and the
     // material in force for their family rule.
     std::optional<double> WeighingDensity() const;
@@ -129,18 +141,43 @@ class MainModel {
     // own, as a user edit of the area (ReportRevision stays).
     void AppendFeederReport();
 
+    // The gating window "湯口方案", kept here for the whole run like the feeder window.
+    GatingModel& Gating() { return m_gating; }
+    const GatingModel& Gating() const { return m_gating; }
+    // Opening the window: the casting weight, the feeder weight as the feeder window last
+    // computed it, and the material in force for its family rule.
+    void OpenGating();
+    // "構成レポートに追記" of the gating window, like the feeder window's.
+    void AppendGatingReport();
+
     // Composition files. The whole state, saved today.
     WorkState CaptureWork() const;
+    // Writes the composition file to `path`; the warning to show when it could not be written.
+    std::optional<std::string> SaveWork(const std::string& path) const;
     // Puts every control text and stored number back as captured, without running anything:
     // the next action gives what it would have given in the saved session. The material is the
     // first list entry with the saved entry's text; when the list has none, the selection and the
     // rows' weights stay and the message names the missing material.
     Reaction RestoreWork(const WorkState& state);
+    // Reads the composition file at `path` and restores it; a file that cannot be opened
+    // changes nothing.
+    OpenedWork OpenWork(const std::string& path);
+    // The state written on every close: the folders are made as needed (private to the user).
+    std::optional<std::string> SaveLastSession(const std::string& path) const;
 
   private:
+    // A tool window's block at the end of the report area, on a line of its own; a user edit.
+    void AppendToReport(const std::string& block);
+    // A saved material in force moved to where its entry stands in this list.
+    void RelocateMaterial(std::optional<feeder::MaterialInForce>& material) const;
+
     // UpdateUnitTable(index) with the date of today; replaces the report and counts the run.
     void RunUnitTable(int index);
     Date Today() const;
+    // Writes `bytes` to `path` through the atomic writer; the warning names the file.
+    static std::optional<std::string> SaveFile(const std::string& path, std::string_view bytes);
+    static std::optional<std::string> SaveWarning(const std::string& path,
+                                                  const std::optional<std::string>& reason);
     // The text of an input box (Text1..Text5, txtN, UnitWeight, txtUser); null for any other.
     const std::string* TextBoxText(ControlId box) const;
     std::string* TextBoxText(ControlId box);
@@ -155,6 +192,7 @@ class MainModel {
     std::string m_report;
     std::uint64_t m_reportRevision = 0;
     FeederModel m_feeder;
+    GatingModel m_gating;
 };
 
 }  // namespace quorvel::model

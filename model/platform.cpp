@@ -29,7 +29,7 @@ std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string
             return "quorvel " + VersionText() + "\n";
         }
         if (arg == "--help" || arg == "-h") {
-            return "usage: quorvel [--version] [--help] [Qt options]\n"
+            return "usage: quorvel [--version] [--help] [Qt options] [FILE]\n"
                    "Opens the window of " +
                    std::string(kApplicationTitle) +
                    ": volume, surface, casting modulus and weight of simple solids\n"
@@ -37,6 +37,7 @@ std::optional<std::string> WindowCommandLineOutput(const std::vector<std::string
                    "./Quorvel.INI, $XDG_CONFIG_HOME/quorvel/Quorvel.INI (~/.config/quorvel),\n"
                    "quorvel/Quorvel.INI in each of $XDG_CONFIG_DIRS (/etc/xdg), the installed "
                    "sample.\n"
+                   "FILE, a composition file (.quorvel), opens after the start.\n"
                    "Scripts run without a display through quorvel-batch. See quorvel(1) and "
                    "quorvel-batch(1).\n";
         }

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -19,13 +21,18 @@ using Json = nlohmann::ordered_json;
 // the tube panel, chkHan(1) on the sphere panel).
 constexpr std::array<int, kShapeCount> kTextBoxes = {5, 3, 4, 1, 5, 4};
 constexpr std::array<const char*, 5> kTextNames = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+// The material list holds at most 32768 entries (N is a 16-bit loop bound).
+constexpr int kMaxListPosition = 32767;
 
 bool HasHalfShapeBox(int panel) {
     return panel == static_cast<int>(ShapeKind::TubeCylinder) ||
            panel == static_cast<int>(ShapeKind::Sphere);
 }
 
-std::string ExactSingleText(float value) {
+// The shortest decimal text that reads back to the same single or double ("-0" for negative
+// zero).
+template <typename Number>
+std::string ExactText(Number value) {
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, written.ptr);
@@ -55,18 +62,92 @@ Json PanelJson(const ShapeInputs& inputs, int panel) {
 
 Json ResultJson(const ResultPanel& panel, const ShapeResult& result) {
     return Json{
-        {"Label4", panel.Label4},
-        {"Label5", panel.Label5},
-        {"Label1", panel.Label1},
-        {"Label2", panel.Label2},
-        {"lblN", panel.lblN},
-        {"Label3", panel.Label3},
-        {"Label0", panel.Label0},
-        {"V", ExactSingleText(result.V)},
-        {"S", ExactSingleText(result.S)},
-        {"Mc", ExactSingleText(result.Mc)},
-        {"F", ExactSingleText(result.F)},
+        {"Label4", panel.Label4},     {"Label5", panel.Label5},   {"Label1", panel.Label1},
+        {"Label2", panel.Label2},     {"lblN", panel.lblN},       {"Label3", panel.Label3},
+        {"Label0", panel.Label0},     {"V", ExactText(result.V)}, {"S", ExactText(result.S)},
+        {"Mc", ExactText(result.Mc)}, {"F", ExactText(result.F)},
     };
+}
+
+// The feeder window's text boxes, by their names after "Feeder.".
+struct FeederBox {
+    const char* name;
+    std::string feeder::FeederInputs::*text;
+};
+constexpr std::array<FeederBox, 15> kFeederBoxes = {{
+    {"Mc", &feeder::FeederInputs::Mc},
+    {"Surface", &feeder::FeederInputs::Surface},
+    {"Volume", &feeder::FeederInputs::Volume},
+    {"CastWeight", &feeder::FeederInputs::CastWeight},
+    {"Density", &feeder::FeederInputs::Density},
+    {"Ratio", &feeder::FeederInputs::Ratio},
+    {"NeckRatio", &feeder::FeederInputs::NeckRatio},
+    {"Shrinkage", &feeder::FeederInputs::Shrinkage},
+    {"HeightRatio", &feeder::FeederInputs::HeightRatio},
+    {"Count", &feeder::FeederInputs::Count},
+    {"Mef", &feeder::FeederInputs::Mef},
+    {"Efficiency", &feeder::FeederInputs::Efficiency},
+    {"Step", &feeder::FeederInputs::Step},
+    {"B", &feeder::FeederInputs::B},
+    {"GatingWeight", &feeder::FeederInputs::GatingWeight},
+}};
+
+Json MaterialInForceJson(const std::optional<feeder::MaterialInForce>& material) {
+    if (!material) {
+        return nullptr;
+    }
+    Json density = nullptr;
+    if (material->customDensity) {
+        density = ExactText(*material->customDensity);
+    }
+    return Json{{"custom", material->custom},
+                {"position", material->position},
+                {"entry", material->entry},
+                {"customDensity", std::move(density)}};
+}
+
+Json FeederJson(const FeederState& state) {
+    Json json = {
+        {"opened", state.opened},
+        {"Unit", state.unit},
+        {"Family", state.family},
+        {"Type", static_cast<int>(state.inputs.Type)},
+        {"Sleeve", static_cast<int>(state.sleeve)},
+        {"Deduct", state.inputs.Deduct},
+    };
+    for (const FeederBox& box : kFeederBoxes) {
+        json[box.name] = state.inputs.*box.text;
+    }
+    Json units = Json::array();
+    for (int r = 0; r < kUnitRows; ++r) {
+        units.push_back(Json{{"text", state.unitTexts[r]},
+                             {"Mc", state.unitMc[r]},
+                             {"Surface", state.unitSurface[r]}});
+    }
+    json["units"] = std::move(units);
+    json["lastMaterial"] = MaterialInForceJson(state.lastMaterial);
+    return json;
+}
+
+// A gating box's key: its batch name after "Gating.".
+std::string GatingKey(gating::Field field) {
+    return GatingControlName(field).substr(std::string_view("Gating.").size());
+}
+
+Json GatingJson(const GatingWork& work) {
+    Json json = {
+        {"Family", static_cast<int>(work.family)},
+        {"Method", static_cast<int>(work.inputs.method)},
+        {"TimeBasis", static_cast<int>(work.inputs.basis)},
+        {"Position", static_cast<int>(work.inputs.position)},
+    };
+    for (std::size_t i = 0; i < gating::kFieldCount; ++i) {
+        const auto field = static_cast<gating::Field>(i);
+        json[GatingKey(field)] = work.inputs[field];
+    }
+    json["lastMaterial"] = MaterialInForceJson(work.lastMaterial);
+    json["lastDensity"] = work.lastDensityText;
+    return json;
 }
 
 Json UnitsJson(const UnitTable& units) {
@@ -78,7 +159,8 @@ Json UnitsJson(const UnitTable& units) {
             {"UnitSunpo", row.UnitSunpo},
             {"UnitMc", row.UnitMc},
             {"UnitWeight", row.UnitWeight},
-            {"UnitVolume", ExactSingleText(units.UnitVolume[r])},
+            {"UnitVolume", ExactText(units.UnitVolume[r])},
+            {"RegisteredSurface", row.RegisteredSurface},
         });
     }
     return rows;
@@ -130,21 +212,45 @@ bool FlagField(const Json& object, const std::string& path, std::string_view key
     return value.get<bool>();
 }
 
-// A single-precision number written as a decimal text: the whole text must read as a finite
-// single, so "1e39" is out of range rather than infinity.
-float SingleField(const Json& object, const std::string& path, std::string_view key) {
+// A number written as a decimal text: the whole text must read as a finite single (or double),
+// so "1e39" is out of range for a single rather than infinity.
+template <typename Number>
+Number NumberField(const Json& object, const std::string& path, std::string_view key) {
     const std::string text = TextField(object, path, key);
-    float value = 0;
+    Number value = 0;
     const char* first = text.data();
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        Fail("項目「" + Member(path, key) + "」の値が単精度の範囲を超えています。");
+        Fail("項目「" + Member(path, key) + "」の値が" +
+             (sizeof(Number) == sizeof(float) ? "単精度" : "倍精度") + "の範囲を超えています。");
     }
     if (error != std::errc() || end != last || !std::isfinite(value)) {
         Fail("項目「" + Member(path, key) + "」が数値の文字列ではありません。");
     }
     return value;
+}
+
+// nlohmann reads a whole number without a sign as unsigned, one with a minus sign as signed.
+bool InRange(const Json& number, std::int64_t low, std::int64_t high) {
+    if (number.is_number_unsigned()) {
+        const std::uint64_t value = number.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(high) && static_cast<std::int64_t>(value) >= low;
+    }
+    const std::int64_t value = number.get<std::int64_t>();
+    return value >= low && value <= high;
+}
+
+// A whole number in [low, high].
+int IntField(const Json& object, const std::string& path, std::string_view key, int low, int high) {
+    const Json& value = Field(object, path, key);
+    if (!value.is_number_integer()) {
+        FailType(Member(path, key), "整数");
+    }
+    if (!InRange(value, low, high)) {
+        Fail("項目「" + Member(path, key) + "」の値 " + value.dump() + " は範囲外です。");
+    }
+    return static_cast<int>(value.get<std::int64_t>());
 }
 
 const Json& ObjectField(const Json& object, const std::string& path, std::string_view key) {
@@ -231,10 +337,10 @@ void ReadResult(const Json& top, WorkState& state) {
     panel.lblN = TextField(json, path, "lblN");
     panel.Label3 = TextField(json, path, "Label3");
     panel.Label0 = TextField(json, path, "Label0");
-    state.result.V = SingleField(json, path, "V");
-    state.result.S = SingleField(json, path, "S");
-    state.result.Mc = SingleField(json, path, "Mc");
-    state.result.F = SingleField(json, path, "F");
+    state.result.V = NumberField<float>(json, path, "V");
+    state.result.S = NumberField<float>(json, path, "S");
+    state.result.Mc = NumberField<float>(json, path, "Mc");
+    state.result.F = NumberField<float>(json, path, "F");
 }
 
 void ReadUnits(const Json& top, WorkState& state) {
@@ -247,9 +353,90 @@ void ReadUnits(const Json& top, WorkState& state) {
         row.UnitSunpo = TextField(json, path, "UnitSunpo");
         row.UnitMc = TextField(json, path, "UnitMc");
         row.UnitWeight = TextField(json, path, "UnitWeight");
-        state.units.UnitVolume[r] = SingleField(json, path, "UnitVolume");
+        state.units.UnitVolume[r] = NumberField<float>(json, path, "UnitVolume");
+        if (json.contains("RegisteredSurface")) {
+            row.RegisteredSurface = TextField(json, path, "RegisteredSurface");
+        }
     }
     state.units.TotalWeight = TextField(top, "", "TotalWeight");
+    if (top.contains("LargestModulusUnit")) {
+        state.units.LargestModulusUnit = IntField(top, "", "LargestModulusUnit", 1, kUnitRows);
+    }
+}
+
+std::optional<feeder::MaterialInForce> ReadMaterialInForce(const Json& json,
+                                                           const std::string& path) {
+    const Json& value = Field(json, path, "lastMaterial");
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    const std::string at = Member(path, "lastMaterial");
+    if (!value.is_object()) {
+        FailType(at, "オブジェクトか null 値");
+    }
+    feeder::MaterialInForce material;
+    material.custom = FlagField(value, at, "custom");
+    material.position = IntField(value, at, "position", -1, kMaxListPosition);
+    material.entry = TextField(value, at, "entry");
+    if (!Field(value, at, "customDensity").is_null()) {
+        material.customDensity = NumberField<double>(value, at, "customDensity");
+    }
+    return material;
+}
+
+// The feeder window: optional, the start-up state when the file has none.
+void ReadFeeder(const Json& top, WorkState& state) {
+    const auto found = top.find("feeder");
+    if (found == top.end()) {
+        return;
+    }
+    const std::string path = "feeder";
+    const Json& json = ObjectField(top, "", path);
+    FeederState& feeder = state.feeder;
+    feeder.opened = FlagField(json, path, "opened");
+    feeder.unit = IntField(json, path, "Unit", -1, kUnitRows - 1);
+    for (const FeederBox& box : kFeederBoxes) {
+        feeder.inputs.*box.text = TextField(json, path, box.name);
+    }
+    feeder.family = IntField(json, path, "Family", -1, feeder::kFamilyCount - 1);
+    feeder.inputs.Type = static_cast<feeder::FeederType>(
+        IntField(json, path, "Type", 0, feeder::kFeederTypeCount - 1));
+    feeder.sleeve =
+        static_cast<feeder::Sleeve>(IntField(json, path, "Sleeve", 0, feeder::kSleeveCount - 1));
+    feeder.inputs.Deduct = FlagField(json, path, "Deduct");
+    const Json& units = ListField(json, path, "units", kUnitRows);
+    for (int r = 0; r < kUnitRows; ++r) {
+        const std::string at = Element(Member(path, "units"), r);
+        const Json& row = ObjectElement(units, Member(path, "units"), r);
+        feeder.unitTexts[r] = TextField(row, at, "text");
+        feeder.unitMc[r] = TextField(row, at, "Mc");
+        feeder.unitSurface[r] = TextField(row, at, "Surface");
+    }
+    feeder.lastMaterial = ReadMaterialInForce(json, path);
+}
+
+// The gating window: optional like the feeder window's.
+void ReadGating(const Json& top, WorkState& state) {
+    if (top.find("gating") == top.end()) {
+        return;
+    }
+    const std::string path = "gating";
+    const Json& json = ObjectField(top, "", path);
+    GatingWork& work = state.gating;
+    work.family =
+        static_cast<feeder::Family>(IntField(json, path, "Family", 0, feeder::kFamilyCount - 1));
+    work.inputs.method =
+        static_cast<gating::Method>(IntField(json, path, "Method", 0, gating::kMethodCount - 1));
+    work.inputs.basis = static_cast<gating::TimeBasis>(
+        IntField(json, path, "TimeBasis", 0, gating::kTimeBasisCount - 1));
+    work.inputs.position = static_cast<gating::Position>(
+        IntField(json, path, "Position", 0, gating::kPositionCount - 1));
+    for (std::size_t i = 0; i < gating::kFieldCount; ++i) {
+        const auto field = static_cast<gating::Field>(i);
+        work.inputs[field] = TextField(json, path, GatingKey(field));
+    }
+    work.lastMaterial = ReadMaterialInForce(json, path);
+    work.lastDensityText = TextField(json, path, "lastDensity");
 }
 
 void ReadMaterial(const Json& top, WorkState& state) {
@@ -328,11 +515,11 @@ WorkState ReadState(std::string_view bytes) {
     if (!version.is_number_integer()) {
         FailType("version", "整数");
     }
-    if (version.get<long long>() > kWorkFormatVersion) {
+    if (!InRange(version, std::numeric_limits<std::int64_t>::min(), kWorkFormatVersion)) {
         Fail("新しい版（" + version.dump() + "）の構成ファイルです。この Quorvel が開けるのは版 " +
              std::to_string(kWorkFormatVersion) + " までです。");
     }
-    if (version.get<long long>() < 1) {
+    if (!InRange(version, 1, kWorkFormatVersion)) {
         Fail("項目「version」の値 " + version.dump() + " は範囲外です。");
     }
     WorkState state;
@@ -342,6 +529,8 @@ WorkState ReadState(std::string_view bytes) {
     ReadUnits(top, state);
     ReadMaterial(top, state);
     state.report = TextField(top, "", "report");
+    ReadFeeder(top, state);
+    ReadGating(top, state);
     return state;
 }
 
@@ -364,12 +553,26 @@ std::string WorkFileText(const WorkState& state) {
         {"result", ResultJson(state.panel, state.result)},
         {"units", UnitsJson(state.units)},
         {"TotalWeight", state.units.TotalWeight},
+        {"LargestModulusUnit", state.units.LargestModulusUnit},
         {"material", std::move(material)},
         {"chkDen", state.chkDen},
         {"txtUser", state.txtUser},
         {"report", state.report},
+        {"feeder", FeederJson(state.feeder)},
+        {"gating", GatingJson(state.gating)},
     };
     return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<std::string> LastSessionPath(std::string_view xdgStateHome, std::string_view home) {
+    constexpr std::string_view kFile = "/quorvel/last.quorvel";
+    if (xdgStateHome.starts_with('/')) {
+        return std::string(xdgStateHome) + std::string(kFile);
+    }
+    if (home.empty()) {
+        return std::nullopt;
+    }
+    return std::string(home) + "/.local/state" + std::string(kFile);
 }
 
 WorkFileRead ReadWorkFile(std::string_view bytes) {

@@ -12,7 +12,8 @@
 // Numbers the window keeps in single precision are written as the shortest decimal text that
 // reads back to the same single ("0.7692308"), so a state read back is bit for bit the saved one.
 // A version-1 file may carry further optional sections (members of the top object); a reader
-// ignores members it does not know, and a missing optional section reads as the start-up state.
+// ignores members it does not know, and a missing optional section reads as the start-up state
+// ("feeder", the feeder window; in each unit row "RegisteredSurface"; "LargestModulusUnit").
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,8 @@
 #include <string_view>
 
 #include "composition/composition.h"
+#include "model/feeder_model.h"
+#include "model/gating_model.h"
 #include "shapes/shape_result.h"
 
 namespace quorvel::model {
@@ -50,6 +53,8 @@ struct WorkState {
     bool chkDen = false;
     std::string txtUser = "1.0";
     std::string report;  // CR LF line ends, as the report area holds it
+    FeederState feeder;  // the feeder window's inputs, choices and family memory
+    GatingWork gating;   // the gating window's inputs, choices and family memory
 };
 
 // The file's bytes: UTF-8 JSON, two-blank indents, LF line ends. Text that is not valid UTF-8
@@ -63,5 +68,10 @@ struct WorkFileRead {
     std::string reason;
 };
 WorkFileRead ReadWorkFile(std::string_view bytes);
+
+// Where the last session is kept: $XDG_STATE_HOME/quorvel/last.quorvel, or
+// ~/.local/state/quorvel/last.quorvel when XDG_STATE_HOME is unset, empty or not an absolute
+// path. None without either (no home folder to keep it in).
+std::optional<std::string> LastSessionPath(std::string_view xdgStateHome, std::string_view home);
 
 }  // namespace quorvel::model

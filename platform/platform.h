@@ -5,6 +5,8 @@
 // shared by the window and the batch tool. The libraries above take
 // bytes in and give text out; these functions hand them the bytes.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +54,27 @@ bool PathExists(const std::string& path);
 // it and renames it over the target, so the old file stays intact when anything fails. Returns
 // the reason (Japanese, for the warning shown to the user) when the file could not be written.
 std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// The same rule for a file that another writer makes (the PDF of a print engine): `write` gets the
+// temporary file, created empty beside the target, as an open descriptor and by its name, and
+// returns the reason when it could not write it. The file is then flushed and renamed over the
+// target; on any failure it is removed and the old file stays.
+using TemporaryFileWriter =
+    std::function<std::optional<std::string>(int fd, const std::string& temporaryPath)>;
+std::optional<std::string> WriteFileReplacing(const std::string& path,
+                                              const TemporaryFileWriter& write);
+
+// Makes the folder `path` and every missing folder above it, new ones private to the user
+// (0700); the reason (Japanese) when one cannot be made.
+std::optional<std::string> CreateFolders(const std::string& path);
+
+// At most `limit` bytes of the regular file at `path`: a caller that needs to know whether the
+// file is larger asks for one byte more than it takes. The reason (Japanese) when the file is
+// missing, not a regular file or cannot be read.
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string reason;
+};
+FileBytes ReadFileUpTo(const std::string& path, std::size_t limit);
 
 }  // namespace quorvel

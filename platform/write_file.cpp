@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <random>
 
 #include "platform/platform.h"
 
@@ -60,15 +61,21 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The mode the file gets: that of the file it replaces, else what a new file would get.
-mode_t ModeFor(const std::string& target) {
-    struct stat info {};
-    if (stat(target.c_str(), &info) == 0) {
-        return info.st_mode & 07777;
+// A new file next to the target under a name no other file has, created with the rights of a
+// new file (0666 less the umask, applied by the kernel); -1 with errno set when that fails.
+int CreateTemporary(const std::string& folder, std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+        name = folder + "/.quorvel-save-" + suffix;
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    errno = EEXIST;
+    return -1;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -97,6 +104,17 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    return WriteFileReplacing(path,
+                              [bytes](int fd, const std::string&) -> std::optional<std::string> {
+                                  if (!WriteAll(fd, bytes)) {
+                                      return ReasonOf(errno);
+                                  }
+                                  return std::nullopt;
+                              });
+}
+
+std::optional<std::string> WriteFileReplacing(const std::string& path,
+                                              const TemporaryFileWriter& write) {
     if (path.empty()) {
         return "ファイル名がありません。";
     }
@@ -105,36 +123,62 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, std::stri
     if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         return ReasonOf(EISDIR);
     }
+    const bool exists = stat(target.c_str(), &info) == 0;
     // The rename would replace a named pipe, a socket or a device node with a plain file.
-    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (exists && !S_ISREG(info.st_mode)) {
         return "同じ名前の特殊ファイルがあります。";
     }
+    // The rename needs only the folder's rights; a file the user may not write stays as it is,
+    // as an editor keeps it (root may write anything, so access() lets root through).
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+        return "読み取り専用のファイルです。";
+    }
     const std::string folder = FolderOf(target);
-    std::string name = folder + "/.quorvel-save-XXXXXX";
-    std::vector<char> tempName(name.begin(), name.end());
-    tempName.push_back('\0');
-    const int fd = mkstemp(tempName.data());
+    std::string tempName;
+    const int fd = CreateTemporary(folder, tempName);
     if (fd < 0) {
         return ReasonOf(errno);
     }
-    // mkstemp makes the file private; a saved report gets the usual rights. A folder whose files
-    // cannot change their rights (FAT) is no reason to fail.
-    (void)fchmod(fd, ModeFor(target));
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    // The replaced file's rights stay. A folder whose files cannot change their rights (FAT) is
+    // no reason to fail.
+    if (exists) {
+        (void)fchmod(fd, info.st_mode & 07777);
     }
-    if (ok && rename(tempName.data(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
+    std::optional<std::string> reason = write(fd, tempName);
+    // A writer that opened the file by its name wrote through the same inode, so this descriptor
+    // flushes its bytes too.
+    if (!reason && fsync(fd) != 0) {
+        reason = ReasonOf(errno);
     }
-    if (!ok) {
-        unlink(tempName.data());
-        return ReasonOf(error);
+    if (close(fd) != 0 && !reason) {
+        reason = ReasonOf(errno);
+    }
+    if (!reason && rename(tempName.c_str(), target.c_str()) != 0) {
+        reason = ReasonOf(errno);
+    }
+    if (reason) {
+        unlink(tempName.c_str());
+        return reason;
     }
     SyncFolder(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> CreateFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (!folder.empty() && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return ReasonOf(errno);
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return ReasonOf(ENOTDIR);
+    }
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds Quorvel into build/ (or the folder given as $1). Further arguments are
-# CMake options for the configure step, except `--target NAME`, which builds only NAME (may be
-# given more than once).
+# Configures and builds Quorvel into build/ (or the folder given as $1), with the tests unless
+# -DBUILD_TESTING=OFF is given. Further arguments are CMake options for the configure step,
+# except `--target NAME`, which builds only NAME (may be given more than once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -21,6 +21,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== Building into $dir/"
 start=$SECONDS
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${options[@]}" >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${launcher[@]}" \
+  "${options[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
 echo "== Built in $((SECONDS - start)) s"

@@ -8,7 +8,7 @@ set -euo pipefail
 # database), the JSON library, the Japanese font and Qt's Japanese dialog texts.
 RUN_PACKAGES=(
   build-essential cmake
-  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
+  qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
   fonts-ipafont-gothic
 )
 # The tests: unit tests and benchmarks, the window under Xvfb, printing into a PDF file, the
@@ -16,11 +16,11 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   ccache
   libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils
+  xvfb xauth xdotool x11-apps x11-utils openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   locales clang-14 libclang-rt-14-dev
   linux-perf valgrind
-  desktop-file-utils appstream lintian dpkg-dev file man-db
+  desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db
 )
 
 case "${1:-all}" in

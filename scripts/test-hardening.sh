@@ -33,15 +33,18 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_build" --output-on-failure -j 
     failures+=("the sanitizer build's tests")
 
 step "2. Qt-free tests under LC_ALL=de_DE.UTF-8"
+# The suites' shared main takes LC_ALL; LocaleTest fails when the locale is not in force.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     echo "test-hardening.sh: the de_DE.UTF-8 locale is missing (scripts/install-deps.sh makes it)" >&2
-    exit 1
+    failures+=("the de_DE.UTF-8 locale is missing")
 fi
 for dir in numbers shapes composition feeder gating platform model batch tests; do
-    if [ -f "$build/$dir/CTestTestfile.cmake" ]; then
-        LC_ALL=de_DE.UTF-8 ctest --test-dir "$build/$dir" --output-on-failure -j "$jobs" ||
-            failures+=("$dir tests under de_DE.UTF-8")
+    if [ ! -f "$build/$dir/CTestTestfile.cmake" ]; then
+        failures+=("no tests of $dir in $build")
+        continue
     fi
+    LC_ALL=de_DE.UTF-8 ctest --test-dir "$build/$dir" --output-on-failure -j "$jobs" ||
+        failures+=("$dir tests under de_DE.UTF-8")
 done
 
 step "3. libFuzzer targets ($fuzz_build), ${fuzz_seconds} s each"

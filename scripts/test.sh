@@ -14,7 +14,7 @@ case "${1:-}" in
     ;;
 esac
 bash scripts/install-deps.sh
-bash scripts/build.sh build
+bash scripts/build.sh build -DQUORVEL_BUILD_BENCH=ON  # the benchmarks must keep building
 echo "== Running the tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"

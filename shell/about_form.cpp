@@ -7,16 +7,12 @@
 
 #include "model/main_model.h"
 #include "shapes/shape_result.h"
-#include "shell/dialog_twips.h"
 #include "shell/pictures.h"
+#include "shell/twips.h"
 
 namespace quorvel::shell {
 
 namespace {
-
-QRect TwipRect(int left, int top, int width, int height) {
-    return {DialogPixels(left), DialogPixels(top), DialogPixels(width), DialogPixels(height)};
-}
 
 QLabel* BlackLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -33,8 +29,7 @@ void SeparatorLine(QWidget* parent, const QString& name, int x1, int x2, int y, 
                    QColor colour) {
     auto* line = new QWidget(parent);
     line->setObjectName(name);
-    line->setGeometry(DialogPixels(x1), DialogPixels(y), DialogPixels(x2) - DialogPixels(x1) + 1,
-                      thickness);
+    line->setGeometry(Px(x1), Px(y), Px(x2) - Px(x1) + 1, thickness);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -56,7 +51,7 @@ AboutForm::AboutForm(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(AboutCaption());
-    setFixedSize(DialogPixels(5730), DialogPixels(2340));
+    setFixedSize(Px(5730), Px(2340));
     createPictures();
     createLabels();
     createSeparator();
@@ -67,24 +62,25 @@ void AboutForm::createPictures() {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(LoadPicture(QString::fromUtf8(pictures::kAbout)).scaled(64, 64));
-    icon->setGeometry(DialogPixels(240), DialogPixels(240), 64, 64);
+    icon->setGeometry(Px(240), Px(240), 64, 64);
 
     // The banner box sizes itself to its picture, as on the main window.
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture4"));
     banner->setPixmap(LoadPicture(QString::fromUtf8(pictures::kBanner)));
-    banner->move(DialogPixels(1548), DialogPixels(1440));
+    banner->move(Px(1548), Px(1440));
     banner->adjustSize();
 }
 
 void AboutForm::createLabels() {
-    BlackLabel(this, QStringLiteral("lblTitle"), AboutTitle(), TwipRect(1560, 240, 3165, 270));
+    BlackLabel(this, QStringLiteral("lblTitle"), AboutTitle(),
+               Twips{1560, 240, 3165, 270}.toPixels());
     QLabel* description = BlackLabel(this, QStringLiteral("lblDescription(0)"),
                                      QStringLiteral("体積・表面積・重量・モジュラス計算ソフト"),
-                                     TwipRect(1560, 630, 3885, 480));
+                                     Twips{1560, 630, 3885, 480}.toPixels());
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BlackLabel(this, QStringLiteral("lblDescription(1)"),
-               QStringLiteral("https://quorvel.example/"), TwipRect(1764, 1044, 3888, 240));
+               QStringLiteral("https://quorvel.example/"), Twips{1764, 1044, 3888, 240}.toPixels());
 }
 
 void AboutForm::createSeparator() {
@@ -96,7 +92,7 @@ void AboutForm::createSeparator() {
 void AboutForm::createButton() {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(TwipRect(4200, 1830, 1380, 345));
+    ok->setGeometry(Twips{4200, 1830, 1380, 345}.toPixels());
     ok->setDefault(true);  // Enter presses it; Esc rejects the dialog, which closes it the same way
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

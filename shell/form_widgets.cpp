@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "shell/fitted_text.h"
 #include "shell/pictures.h"
 
 namespace quorvel::shell {
@@ -74,7 +75,7 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
 }
 
 QLabel* Placer::newCaption(const QString& text) {
-    auto* label = new QLabel(text, m_parent);
+    auto* label = new FittedLabel(text, m_parent);
     label->setObjectName(QStringLiteral("Label20(%1)").arg((*m_counter)++));
     label->setTextFormat(Qt::PlainText);
     label->adjustSize();
@@ -84,6 +85,7 @@ QLabel* Placer::newCaption(const QString& text) {
 QLabel* Placer::caption(const QString& text, int left, int top) {
     QLabel* label = newCaption(text);
     label->move(Px(left), Px(top));
+    keepInside(label);
     return label;
 }
 
@@ -91,12 +93,14 @@ QLabel* Placer::captionBefore(const QString& text, int right, int top, int heigh
     QLabel* label = newCaption(text);
     const int y = Px(top) + (Px(height) - label->height()) / 2;
     label->move(Px(right) - kCaptionGap - label->width(), y);
+    keepInside(label);
     return label;
 }
 
 QLabel* Placer::captionAfter(const QString& text, int left, int top, int height) {
     QLabel* label = captionOnRow(text, left, top, height);
     label->move(label->x() + kCaptionGap, label->y());
+    keepInside(label);
     return label;
 }
 
@@ -104,11 +108,21 @@ QLabel* Placer::captionOnRow(const QString& text, int left, int top, int height)
     QLabel* label = newCaption(text);
     const int y = Px(top) + (Px(height) - label->height()) / 2;
     label->move(Px(left), y);
+    keepInside(label);
     return label;
 }
 
+void Placer::keepInside(QLabel* label) {
+    // The parent's frame line is the last two pixels (CaptionFrame's etched edge).
+    const int edge = m_parent->width() - 2 - kCaptionGap;
+    if (label->x() + label->width() > edge && label->x() < edge) {
+        label->resize(edge - label->x(), label->height());
+        FitText(static_cast<FittedLabel*>(label));
+    }
+}
+
 QLabel* Placer::valueLabel(const QString& name, Twips place, Qt::Alignment alignment) {
-    auto* label = new QLabel(m_parent);
+    auto* label = new FittedLabel(m_parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place.toPixels());
@@ -150,6 +164,7 @@ QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips plac
     auto* box = new QCheckBox(text, m_parent);
     box->setObjectName(name);
     box->setGeometry(place.toPixels());
+    FitText(box);
     return box;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The building blocks of the main window, laid out as the form was designed: in twips (15 twips
-// make one pixel at 96 dots per inch), with the colours of the design and frames that carry a
-// coloured bold caption in their top edge.
+// The building blocks of the main window, laid out as the form was designed: in twips
+// (shell/twips.h), with the colours of the design and frames that carry a coloured bold caption
+// in their top edge.
 
 #include <QColor>
 #include <QFrame>
 #include <QRect>
 #include <QString>
+
+#include "shell/twips.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,18 +16,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quorvel::shell {
-
-constexpr int Px(int twips) {
-    return (twips + 7) / 15;  // to the nearest pixel; every design value is positive
-}
-
-struct Twips {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    QRect toPixels() const { return {Px(left), Px(top), Px(width), Px(height)}; }
-};
 
 // The colours of the design (RGB triples) and of the system palette it names.
 namespace colours {
@@ -58,6 +48,8 @@ inline QColor Light3D() {
 // A frame with an etched border and an optional caption cut into its top edge, drawn in its own
 // colour and bold font (a QGroupBox's title colour is up to the style).
 class CaptionFrame : public QFrame {
+    Q_OBJECT
+
   public:
     CaptionFrame(QWidget* parent, const QString& name, const QString& caption, Twips place,
                  QColor captionColour = Qt::black, double captionPoints = 9);
@@ -97,6 +89,8 @@ class Placer {
 
   private:
     QLabel* newCaption(const QString& text);
+    // A caption that would reach the parent's frame ends before it, its text fitted.
+    void keepInside(QLabel* label);
 
     QWidget* m_parent;
     int* m_counter;

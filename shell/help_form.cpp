@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "shell/dialog_twips.h"
+#include "shell/twips.h"
 
 namespace quorvel::shell {
 
@@ -50,7 +50,7 @@ HelpForm::HelpForm(QWidget* parent) : QMainWindow(parent) {
     createMenu();
     createText();
     buildManual();
-    resize(DialogPixels(9300), DialogPixels(5205) + menuBar()->sizeHint().height());
+    resize(Px(9300), Px(5205) + menuBar()->sizeHint().height());
 }
 
 void HelpForm::createMenu() {
@@ -66,8 +66,7 @@ void HelpForm::createText() {
     setCentralWidget(area);
     m_richText = new QTextEdit(area);
     m_richText->setObjectName(QStringLiteral("RichTextBox1"));
-    m_richText->setGeometry(DialogPixels(96), DialogPixels(36), DialogPixels(9060),
-                            DialogPixels(5016));
+    m_richText->setGeometry(Px(96), Px(36), Px(9060), Px(5016));
     m_richText->setReadOnly(true);  // a manual to read, select and print
     m_richText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

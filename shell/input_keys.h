@@ -14,6 +14,8 @@ class QWidget;
 namespace quorvel::shell {
 
 class InputKeys : public QObject {
+    Q_OBJECT
+
   public:
     explicit InputKeys(QObject* parent) : QObject(parent) {}
 

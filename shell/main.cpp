@@ -1,7 +1,10 @@
 // Quorvel（簡易版）: the casting-modulus calculator. Starts the main window; closing it ends the
-// application. --version and --help are answered before any display is opened.
+// application. --version and --help are answered before any display is opened; a file named on
+// the command line is a composition file to open.
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -24,5 +27,11 @@ int main(int argc, char* argv[]) {
     quorvel::shell::SetUpApplication(app);
     quorvel::shell::MainForm form;
     form.show();
+    // quorvel FILE: the composition file opens once the window is up (Qt took its own options).
+    const QStringList rest = QApplication::arguments().mid(1);
+    if (!rest.isEmpty()) {
+        const std::string path = QFile::encodeName(rest.constFirst()).toStdString();
+        QTimer::singleShot(0, &form, [&form, path] { form.openWorkFile(path); });
+    }
     return QApplication::exec();
 }

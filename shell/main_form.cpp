@@ -5,14 +5,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -20,11 +18,15 @@
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
 #include "shell/feeder_dialog.h"
+#include "shell/file_dialogs.h"
+#include "shell/fitted_text.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
+#include "shell/gating_dialog.h"
 #include "shell/input_keys.h"
 #include "shell/message_boxes.h"
 #include "shell/pictures.h"
+#include "shell/screen_fit.h"
 #include "shell/window_commands.h"
 #include "shell/window_shortcuts.h"
 
@@ -49,18 +51,6 @@ int QueryPlatformId() {
 #else
     return 0;
 #endif
-}
-
-// The report area shows LF line ends; the model keeps the report with CR LF.
-QString FromCrLf(const std::string& text) {
-    QString shown = ToQt(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-std::string ToCrLf(QString text) {
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toStdString();
 }
 
 // The printed image is the whole client area: the panels in Picture2 and the bottom bar.
@@ -111,10 +101,7 @@ void MainForm::createWindow() {
     QFont containerFont(QString::fromUtf8(kFontFamily));
     containerFont.setPointSizeF(kContainerPoints);
     m_picture2->setFont(containerFont);
-    // The client area sits at the top-left corner of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().topLeft());
-    }
+    m_screenFit = new ScreenFit(this, m_client);
 }
 
 void MainForm::createActions() {
@@ -129,9 +116,18 @@ void MainForm::createActions() {
     m_actions.print = make("printForm", QStringLiteral("印刷(&P)"), Qt::CTRL | Qt::Key_P);
     m_actions.calculator = make("calc", QStringLiteral("Win電卓(&D)"), Qt::CTRL | Qt::Key_D);
     m_actions.feeder = make("feederMenu", QStringLiteral("押湯計算(&R)..."), Qt::CTRL | Qt::Key_R);
+    m_actions.gating = make("gatingMenu", QStringLiteral("湯口方案(&G)..."), Qt::CTRL | Qt::Key_G);
     m_actions.manual =
         make("manualMenu", QStringLiteral("簡易マニュアル(&M)"), Qt::CTRL | Qt::Key_M);
     m_actions.version = make("about", QStringLiteral("バージョン情報(&V)"), Qt::CTRL | Qt::Key_V);
+    m_actions.openWork =
+        make("openWork", QStringLiteral("構成を開く(&O)..."), Qt::CTRL | Qt::Key_O);
+    m_actions.saveWorkAs = make("saveWorkAs", QStringLiteral("構成に名前を付けて保存(&A)..."),
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    m_actions.openLastSession =
+        make("openLastSession", QStringLiteral("前回終了時の構成を開く(&L)"), QKeySequence());
+    m_actions.exportCsv = make("exportCsv", QStringLiteral("CSV出力(&C)..."), QKeySequence());
+    m_actions.exportPdf = make("exportPdf", QStringLiteral("PDF出力(&F)..."), QKeySequence());
 }
 
 void MainForm::createMenus() {
@@ -142,9 +138,16 @@ void MainForm::createMenus() {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(name);
         menu->addActions(QList<QAction*>(items));
+        return menu;
     };
-    add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
-    add("tools", QStringLiteral("ツール(&T)"), {m_actions.calculator, m_actions.feeder});
+    QMenu* file =
+        add("menuFile", QStringLiteral("ファイル(&F)"), {m_actions.save, m_actions.print});
+    file->addSeparator();
+    file->addActions({m_actions.openWork, m_actions.saveWorkAs, m_actions.openLastSession});
+    file->addSeparator();
+    file->addActions({m_actions.exportCsv, m_actions.exportPdf});
+    add("tools", QStringLiteral("ツール(&T)"),
+        {m_actions.calculator, m_actions.feeder, m_actions.gating});
     add("helpMenu", QStringLiteral("ヘルプ(&H)"), {m_actions.manual, m_actions.version});
 }
 
@@ -188,7 +191,7 @@ void MainForm::collectControls() {
 }
 
 void MainForm::createConnections() {
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         connectControl(control);
     }
     connect(m_actions.save, &QAction::triggered, this, [this] { saveCalculationData(); });
@@ -197,13 +200,19 @@ void MainForm::createConnections() {
     connect(m_actions.calculator, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::LaunchCalculator); });
     connect(m_actions.feeder, &QAction::triggered, this, [this] { openFeeder(); });
+    connect(m_actions.gating, &QAction::triggered, this, [this] { openGating(); });
     connect(m_actions.manual, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowManual); });
     connect(m_actions.version, &QAction::triggered, this,
             [this] { runCommand(&WindowCommands::ShowVersion); });
+    connect(m_actions.openWork, &QAction::triggered, this, [this] { openWork(); });
+    connect(m_actions.saveWorkAs, &QAction::triggered, this, [this] { saveWorkAs(); });
+    connect(m_actions.openLastSession, &QAction::triggered, this, [this] { openLastSession(); });
+    connect(m_actions.exportCsv, &QAction::triggered, this, [this] { exportCsv(); });
+    connect(m_actions.exportPdf, &QAction::triggered, this, [this] { exportPdf(); });
 }
 
-void MainForm::connectControl(const Control& control) {
+void MainForm::connectControl(const BoundWidget& control) {
     const model::ControlId id = control.id;
     switch (model::TypeOf(id)) {
         case model::ControlType::TextBox:
@@ -238,7 +247,7 @@ void MainForm::connectControl(const Control& control) {
 
 void MainForm::createKeyboard() {
     m_keys = new InputKeys(this);
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         if (auto* report = qobject_cast<QTextEdit*>(control.widget)) {
             m_keys->tabLeaves(report);
             // The bottom bar's button follows the report in the tab chain.
@@ -260,8 +269,9 @@ void MainForm::createKeyboard() {
             }
         }
     }
-    const QList<QAction*> actions = {m_actions.save,   m_actions.print,  m_actions.calculator,
-                                     m_actions.feeder, m_actions.manual, m_actions.version};
+    const QList<QAction*> actions = {m_actions.save,    m_actions.print,    m_actions.calculator,
+                                     m_actions.feeder,  m_actions.gating,   m_actions.manual,
+                                     m_actions.version, m_actions.openWork, m_actions.saveWorkAs};
     QList<QKeySequence> shortcuts;
     for (const QAction* action : actions) {
         shortcuts.append(action->shortcut());
@@ -337,13 +347,13 @@ void MainForm::react(const model::Reaction& reaction) {
 
 void MainForm::refresh() {
     m_refreshing = true;
-    for (const Control& control : m_controls) {
+    for (const BoundWidget& control : m_controls) {
         refreshControl(control);
     }
     m_refreshing = false;
 }
 
-void MainForm::refreshControl(const Control& control) {
+void MainForm::refreshControl(const BoundWidget& control) {
     const model::ControlType type = model::TypeOf(control.id);
     if (type == model::ControlType::Button) {
         return;
@@ -366,12 +376,15 @@ void MainForm::refreshControl(const Control& control) {
     }
     const QString text = ToQt(m_model.Text(control.id).value_or(std::string()));
     if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
-        if (box->text() != text) {
+        const bool changed = box->text() != text;
+        if (changed) {
             box->setText(text);  // setText raises no textEdited
         }
-    } else if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+        FitText(box, changed && !box->hasFocus());
+    } else if (auto* label = dynamic_cast<FittedLabel*>(control.widget)) {
         if (label->text() != text) {
             label->setText(text);
+            FitText(label);
         }
     }
 }
@@ -382,7 +395,7 @@ void MainForm::refreshReport(QWidget* widget) {
     }
     auto* report = static_cast<QTextEdit*>(widget);
     const QSignalBlocker quiet(report);
-    report->setPlainText(FromCrLf(m_model.ReportText()));
+    report->setPlainText(ToQt(m_model.ReportText()));  // a CR LF is one line break to Qt
     m_shownReport = m_model.ReportRevision();
 }
 
@@ -390,21 +403,18 @@ void MainForm::reportEdited(QWidget* widget) {
     if (m_refreshing) {
         return;
     }
-    m_model.EditReport(ToCrLf(static_cast<QTextEdit*>(widget)->toPlainText()));
+    // The widget gives LF line ends; the model stores them as CR LF.
+    m_model.EditReport(static_cast<QTextEdit*>(widget)->toPlainText().toStdString());
 }
 
 void MainForm::saveCalculationData() {
-    QFileDialog dialog(this);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("テキスト形式（*.txt） (*.txt)"));
-    dialog.selectFile(ToQt(m_model.DefaultSaveName()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::optional<std::string> path =
+        ChooseFile(this, {true, QStringLiteral("テキスト形式（*.txt） (*.txt)"),
+                          ToQt(m_model.DefaultSaveName()), QString()});
+    if (!path) {
         return;  // cancelled: nothing written, nothing shown
     }
-    const QByteArray path = QFile::encodeName(dialog.selectedFiles().constFirst());
-    if (const auto warning = m_model.SaveReport(path.toStdString())) {
+    if (const auto warning = m_model.SaveReport(*path)) {
         ShowWarning(this, *warning);
     }
 }
@@ -432,7 +442,33 @@ void MainForm::openFeeder() {
     m_feeder->exec();
 }
 
+void MainForm::openGating() {
+    m_model.OpenGating();
+    if (!m_gating) {
+        // Made at the first opening so that start-up builds no dialog. The appended block is a
+        // user edit of the report area, shown at once behind the dialog.
+        m_gating = std::make_unique<GatingDialog>(
+            m_model.Gating(),
+            [this] {
+                m_model.AppendGatingReport();
+                m_shownReport.reset();
+                refresh();
+            },
+            this);
+    }
+    m_gating->refresh();
+    m_gating->exec();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        m_screenFit->placeFrame();
+    }
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
+    saveLastSession();  // never blocks the close
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this) {
             window->close();

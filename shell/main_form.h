@@ -23,10 +23,14 @@ class QCloseEvent;
 namespace quorvel::shell {
 
 class FeederDialog;
+class GatingDialog;
 class InputKeys;
+class ScreenFit;
 class WindowCommands;
 
 class MainForm : public QMainWindow {
+    Q_OBJECT
+
   public:
     // `today` is the clock of the reports and of the save dialog's default name.
     explicit MainForm(model::MainModel::Clock today = model::SystemToday,
@@ -34,13 +38,19 @@ class MainForm : public QMainWindow {
     ~MainForm() override;
 
     const model::MainModel& windowModel() const { return m_model; }
+    // Opens a composition file (also `quorvel FILE` after the start-up); a file that cannot be
+    // opened shows why and changes nothing.
+    void openWorkFile(const std::string& path);
 
   protected:
     // Shutdown: every other window of the application is closed and discarded with this one.
     void closeEvent(QCloseEvent* event) override;
+    // Placed on its screen before it is mapped (ScreenFit).
+    void showEvent(QShowEvent* event) override;
 
   private:
-    struct Control {
+    // A widget of the window and the model control it shows.
+    struct BoundWidget {
         model::ControlId id;
         QWidget* widget;
     };
@@ -49,8 +59,15 @@ class MainForm : public QMainWindow {
         QAction* print = nullptr;
         QAction* calculator = nullptr;
         QAction* feeder = nullptr;
+        QAction* gating = nullptr;
         QAction* manual = nullptr;
         QAction* version = nullptr;
+        // Composition files and exports, after the items above in the File menu.
+        QAction* openWork = nullptr;
+        QAction* saveWorkAs = nullptr;
+        QAction* openLastSession = nullptr;
+        QAction* exportCsv = nullptr;
+        QAction* exportPdf = nullptr;
     };
 
     // Building, in this order.
@@ -74,24 +91,34 @@ class MainForm : public QMainWindow {
     void showPlatform();
 
     // Events and the refresh that follows each of them.
-    void connectControl(const Control& control);
+    void connectControl(const BoundWidget& control);
     void react(const model::Reaction& reaction);
     void refresh();
-    void refreshControl(const Control& control);
+    void refreshControl(const BoundWidget& control);
     void refreshReport(QWidget* widget);
     void reportEdited(QWidget* widget);
     void saveCalculationData();
+    // The composition file and export commands (main_form_files.cpp).
+    void openWork();
+    void saveWorkAs();
+    void openLastSession();
+    void exportCsv();
+    void exportPdf();
+    void saveLastSession() const;
     void runCommand(void (WindowCommands::*command)());
     void openFeeder();
+    void openGating();
 
     model::MainModel m_model;
     std::unique_ptr<WindowCommands> m_commands;
     std::unique_ptr<FeederDialog> m_feeder;  // made at its first opening, kept for the run
+    std::unique_ptr<GatingDialog> m_gating;  // made at its first opening, kept for the run
     QWidget* m_client = nullptr;             // the 1016 x 700 client area
     QWidget* m_picture2 = nullptr;           // the container of the panels
     Actions m_actions;
     InputKeys* m_keys = nullptr;
-    std::vector<Control> m_controls;  // in the model's AllControls order
+    ScreenFit* m_screenFit = nullptr;
+    std::vector<BoundWidget> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;
     int m_captionCounter = 0;

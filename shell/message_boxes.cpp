@@ -25,4 +25,13 @@ void ShowWarning(QWidget* parent, const std::string& text) {
     Show(parent, QMessageBox::Warning, text);
 }
 
+void ShowPrintError(QWidget* parent, const QString& description) {
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("印刷エラー"),
+        QStringLiteral("印刷処理でエラーが発生しました。") + QLatin1Char('\n') + description,
+        QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("printErrorBox"));
+    box.exec();
+}
+
 }  // namespace quorvel::shell

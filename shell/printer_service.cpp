@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "shell/cups_status.h"
+
 namespace quorvel::shell {
 
 namespace {
@@ -15,6 +17,10 @@ QString Quoted(const QString& deviceName) {
 }
 
 }  // namespace
+
+QRect FitToPage(const QSize& content, const QRect& area) {
+    return QRect(area.topLeft(), content.scaled(area.size(), Qt::KeepAspectRatio));
+}
 
 PrinterService::PrinterService() = default;
 
@@ -76,14 +82,21 @@ PrintFailure PrinterService::PrintImage(const QImage& image, const QString& jobT
                    "プリンタ%1への印刷を開始できませんでした（印刷ジョブを作れません）。")
             .arg(Quoted(CurrentPrinterName()));
     }
-    const QRect area = painter.viewport();
-    const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-    const QRect target(area.topLeft(), fitted);
+    const QRect target = FitToPage(image.size(), painter.viewport());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
-    if (!painter.end()) {
+    if (!painter.end() || current.printerState() == QPrinter::Error) {
         return QStringLiteral("プリンタ%1への印刷を完了できませんでした。")
             .arg(Quoted(CurrentPrinterName()));
+    }
+    // Painting has ended with the page handed to CUPS; whether CUPS took it is asked here.
+    if (const auto refusal = LastCupsRefusal()) {
+        QString text = QStringLiteral("プリンタ%1が印刷ジョブを受け付けませんでした")
+                           .arg(Quoted(CurrentPrinterName()));
+        if (!refusal->isEmpty()) {
+            text += QStringLiteral("（%1）").arg(*refusal);
+        }
+        return text + QStringLiteral("。");
     }
     return std::nullopt;
 }

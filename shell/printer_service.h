@@ -14,11 +14,16 @@
 #include <optional>
 
 class QImage;
+class QRect;
+class QSize;
 class QPrinter;
 
 namespace quorvel::shell {
 
 using PrintFailure = std::optional<QString>;
+
+// Where a page of `content` size goes in `area`: scaled to fit, proportions kept, at the top-left.
+QRect FitToPage(const QSize& content, const QRect& area);
 
 class PrinterService {
   public:

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "shell/dialog_twips.h"
+#include "shell/twips.h"
 
 namespace quorvel::shell {
 
@@ -25,7 +25,7 @@ SelectPrinterDialog::SelectPrinterDialog(const QStringList& printers, const QStr
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmSelectPrinter"));
     setWindowTitle(QStringLiteral("プリンタの選択"));
-    setFixedSize(DialogPixels(4380), DialogPixels(1185));
+    setFixedSize(Px(4380), Px(1185));
     createControls();
     fillPrinters(printers, currentPrinter);
 }
@@ -34,12 +34,12 @@ void SelectPrinterDialog::createControls() {
     m_cboPrinter = new QComboBox(this);
     m_cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
     m_cboPrinter->setEditable(false);
-    m_cboPrinter->move(DialogPixels(200), DialogPixels(150));
-    m_cboPrinter->setFixedWidth(DialogPixels(4000));
+    m_cboPrinter->move(Px(200), Px(150));
+    m_cboPrinter->setFixedWidth(Px(4000));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setGeometry(DialogPixels(2000), DialogPixels(630), DialogPixels(1000), DialogPixels(330));
+    ok->setGeometry(Px(2000), Px(630), Px(1000), Px(330));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         g_intBtnSts = 1;
@@ -49,8 +49,7 @@ void SelectPrinterDialog::createControls() {
     // Esc rejects the dialog as this button does; so does the close box.
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(DialogPixels(3200), DialogPixels(630), DialogPixels(1000),
-                        DialogPixels(330));
+    cancel->setGeometry(Px(3200), Px(630), Px(1000), Px(330));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -8,23 +8,11 @@
 #include "shell/about_form.h"
 #include "shell/calculator_launcher.h"
 #include "shell/help_form.h"
+#include "shell/message_boxes.h"
 #include "shell/printer_service.h"
 #include "shell/select_printer_dialog.h"
 
 namespace quorvel::shell {
-
-namespace {
-
-void ShowPrintError(QWidget* parent, const QString& description) {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("印刷エラー"),
-        QStringLiteral("印刷処理でエラーが発生しました。") + QLatin1Char('\n') + description,
-        QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("printErrorBox"));
-    box.exec();
-}
-
-}  // namespace
 
 struct WindowCommands::Impl {
     Impl(QWidget* main, QWidget* client) : mainWindow(main), clientArea(client) {}

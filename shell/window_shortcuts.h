@@ -13,6 +13,8 @@ class QWidget;
 namespace quorvel::shell {
 
 class WindowShortcutFilter : public QObject {
+    Q_OBJECT
+
   public:
     WindowShortcutFilter(QWidget* window, QList<QKeySequence> shortcuts);
 

@@ -3,12 +3,17 @@ list(APPEND QUORVEL_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/application_setup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feeder_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feeder_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fitted_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_extents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_form_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/result_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_fit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shape_panels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unit_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_shortcuts.cpp
@@ -17,5 +22,6 @@ list(APPEND QUORVEL_WINDOW_SOURCES
 
 # The pictures are drawn as SVG and shipped as PNG files rendered from them, so that start-up
 # loads no SVG plugin. This tool renders them again after a drawing changes (not built by default).
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(render_pictures EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/resources/render_pictures.cpp)
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)

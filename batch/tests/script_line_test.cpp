@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"report", Verb::Report, "", "", 0},
         ActionCase{"report\r", Verb::Report, "", "", 0},
         ActionCase{"save out dir/a b.txt", Verb::Save, "", "out dir/a b.txt", 0},
-        ActionCase{"save  lead.txt", Verb::Save, "", " lead.txt", 0}));
+        ActionCase{"save  lead.txt", Verb::Save, "", " lead.txt", 0},
+        ActionCase{"savework plate 1.quorvel", Verb::SaveWork, "", "plate 1.quorvel", 0},
+        ActionCase{"openwork plate 1.quorvel", Verb::OpenWork, "", "plate 1.quorvel", 0},
+        ActionCase{"csv units.csv", Verb::Csv, "", "units.csv", 0}));
 
 class ParsesBlank : public ::testing::TestWithParam<const char*> {};
 
@@ -123,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "select needs a list position (0, 1, ...) after "
                   "\"MatCombo\", not \"1 \""},
         ErrorCase{"report now", "unexpected text after \"report\": \"now\""},
-        ErrorCase{"save", "save needs a file name"}, ErrorCase{"save ", "save needs a file name"}));
+        ErrorCase{"save", "save needs a file name"}, ErrorCase{"save ", "save needs a file name"},
+        ErrorCase{"openwork", "openwork needs a file name"},
+        ErrorCase{"csv ", "csv needs a file name"}));
 
 class RunScriptTest : public ::testing::Test {
   protected:

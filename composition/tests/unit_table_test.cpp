@@ -321,6 +321,23 @@ TEST(ClearTest, ClearThenRegisterGivesTheInitialRow) {
     EXPECT_EQ(frame.LargestLine(), " unit 10 :  0cm");
 }
 
+// The CSV export: quoting by RFC 4180 for the texts that need it; the rest as shown, except the
+// blank before a re-totalled weight. (The whole file is checked by the batch golden test.)
+TEST(UnitTableCsvTest, QuotesWhatNeedsItAndDropsTheSignBlank) {
+    UnitTable table;
+    table.rows[0] = {"直方体", "100×50×10 (2ヶ) [F=15.0]", "0.38", " 0.72"};
+    table.rows[1] = {"say \"x\"", "a,b", "line\nbreak", "1,5"};
+    table.TotalWeight = "2.22";
+    const std::string csv = UnitTableCsv(table, "任意 : 7,25");
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBFUnit,Tipe,Size,Mc,weight\r\n"));
+    EXPECT_NE(csv.find("\r\nUnit1,直方体,100×50×10 (2ヶ) [F=15.0],0.38,0.72\r\n"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\r\nUnit2,\"say \"\"x\"\"\",\"a,b\",\"line\nbreak\",\"1,5\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\r\nUnit10,,,,0\r\n"), std::string::npos);
+    EXPECT_TRUE(csv.ends_with("\r\n合計,,,,2.22\r\n材質,\"任意 : 7,25\",,,\r\n"));
+}
+
 }  // namespace
 }  // namespace quorvel
 

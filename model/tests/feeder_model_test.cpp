@@ -277,6 +277,44 @@ TEST_F(FeederModelTest, TheStateIsReadAndSetAsAWhole) {
     EXPECT_EQ(other.Shape(), feeder().Shape());
 }
 
+// Whatever a box holds, the window names it in the status and never takes it as a number.
+TEST_F(FeederModelTest, HostileTextsInEveryBoxNameTheirCaption) {
+    RegisterBox(0, "200", "150", "100");
+    model.OpenFeeder();
+    feeder().SetChecked(F::Deduct, true);  // so that the surface is read too
+    const std::vector<std::pair<F, std::string>> boxes = {
+        {F::Mc, "モジュラス"},
+        {F::Surface, "放熱面積"},
+        {F::Volume, "補給する体積"},
+        {F::CastWeight, "鋳物重量"},
+        {F::Density, "密度"},
+        {F::Ratio, "モジュラス比"},
+        {F::NeckRatio, "ネック比"},
+        {F::Shrinkage, "体積収縮率"},
+        {F::HeightRatio, "高さ/直径"},
+        {F::Count, "押湯の数"},
+        {F::Mef, "MEF"},
+        {F::Efficiency, "押湯効率"},
+        {F::Step, "径の刻み"},
+        {F::B, "凝固定数B"},
+        {F::GatingWeight, "湯口系重量"},
+    };
+    const std::vector<std::string> hostile = {
+        std::string(100000, '9'), std::string("1\0", 2), "\xff\xfe", "1e400", "nan", "-1"};
+    for (const auto& [box, caption] : boxes) {
+        const std::string before = *feeder().Text(box);
+        for (const std::string& text : hostile) {
+            feeder().EditText(box, text);
+            EXPECT_EQ(Show(F::Status), "入力を確認してください：" + caption)
+                << FeederControlName(box) << " holding " << text.substr(0, 20);
+            EXPECT_EQ(Show(F::Diameter), "");
+        }
+        feeder().EditText(box, before);
+        EXPECT_EQ(Show(F::Status), "") << FeederControlName(box);
+    }
+    EXPECT_NE(feeder().ReportBlock().find("[押湯]"), std::string::npos);
+}
+
 TEST(FeederControls, NamesRoundTripAndTypes) {
     std::set<std::string> names;
     for (const F control : AllFeederControls()) {

@@ -73,6 +73,18 @@ TEST_F(MainModelTest, StartUpWithAnEmptyListRunsNothing) {
     EXPECT_EQ(model.ReportRevision(), 0u);
 }
 
+// A second, shorter list: no selection may point past its end.
+TEST_F(MainModelTest, LoadingAShorterListResetsTheSelection) {
+    Start(kTwoMaterials);
+    model.SelectMaterial(1);
+    Start("[DENSITY]\nN=0\nDEN(0)=SC450_7.8\n");
+    EXPECT_EQ(model.SelectedMaterial(), 0);
+    EXPECT_EQ(TextOf("MatCombo"), "SC450_7.8");
+    Start("[DENSITY]\nN=-1\n");
+    EXPECT_EQ(model.SelectedMaterial(), -1);
+    EXPECT_EQ(TextOf("MatCombo"), "");
+}
+
 TEST_F(MainModelTest, InitialTexts) {
     EXPECT_EQ(TextOf("Text1(0)"), "0");
     EXPECT_EQ(TextOf("txtN(3)"), "1");

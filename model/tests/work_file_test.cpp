@@ -14,6 +14,7 @@
 #include "model/main_model.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_files.h"
 
 namespace quorvel::model {
 namespace {
@@ -42,6 +43,14 @@ std::map<std::string, std::string> Shown(const MainModel& model) {
         }
     }
     shown["selected position"] = std::to_string(model.SelectedMaterial());
+    for (const FeederControl control : AllFeederControls()) {
+        if (const std::optional<std::string> text = model.Feeder().Text(control)) {
+            shown[FeederControlName(control)] = *text;
+        }
+    }
+    for (const GatingControl& control : AllGatingControls()) {
+        shown[GatingControlName(control)] = model.Gating().Text(control);
+    }
     return shown;
 }
 
@@ -67,6 +76,20 @@ void RunAll(MainModel& model, const std::vector<Action>& actions) {
     for (const Action& action : actions) {
         action.run(model);
     }
+}
+
+Action OpenGating() {
+    return {"Gating.Open", [](MainModel& m) {
+                m.OpenGating();
+                return Reaction{};
+            }};
+}
+
+Action OpenFeeder() {
+    return {"Feeder.Open", [](MainModel& m) {
+                m.OpenFeeder();
+                return Reaction{};
+            }};
 }
 
 // A box of 100 x 50 x 10 mm: V 50, Mc 0.38 (stored as 0.37999999523), F 15.0.
@@ -123,9 +146,41 @@ std::vector<Session> Sessions() {
     cleared.push_back(Press("Unit(4)"));
     cleared.push_back(Tick("chkHan(0)", true));
     cleared.push_back(Press("CLFrame3"));
+    std::vector<Action> feeder = kBox;
+    feeder.push_back(Press("Unit(3)"));
+    feeder.push_back(OpenFeeder());
+    feeder.push_back({"Feeder.Sleeve", [](MainModel& m) {
+                          m.Feeder().Select(FeederControl::Sleeve, 2);
+                          m.Feeder().EditText(FeederControl::Ratio, "1.3");
+                          m.Feeder().SetChecked(FeederControl::Deduct, true);
+                          return Reaction{};
+                      }});
+    feeder.push_back(Tick("chkDen", true));
+    feeder.push_back(Type("txtUser", "7.256"));
+    feeder.push_back(OpenFeeder());
+    // The gating window with its own texts and choices and the feeder's weight; a disabled box
+    // keeps what was typed into it.
+    std::vector<Action> gating = feeder;
+    gating.push_back(OpenGating());
+    gating.push_back({"Gating boxes", [](MainModel& m) {
+                          GatingModel& g = m.Gating();
+                          g.EditText(gating::Field::Head, "260");
+                          g.EditText(gating::Field::RatioIngate, "3");
+                          g.Select(GatingCombo::Method, 4);
+                          g.Select(GatingCombo::TimeBasis, 1);
+                          g.Select(GatingCombo::Position, 2);
+                          g.EditText(gating::Field::Fluidity, "28");
+                          return Reaction{};
+                      }});
     return {
-        {"StartUp", {}},         {"AllSixShapes", allShapes}, {"FailedCalculation", failed},
-        {"TypedWeights", typed}, {"CustomDensity", custom},   {"ReportEdits", edited},
+        {"StartUp", {}},
+        {"FeederWindow", feeder},
+        {"GatingWindow", gating},
+        {"AllSixShapes", allShapes},
+        {"FailedCalculation", failed},
+        {"TypedWeights", typed},
+        {"CustomDensity", custom},
+        {"ReportEdits", edited},
         {"Clear", cleared},
     };
 }
@@ -155,6 +210,35 @@ std::vector<Action> NextActions() {
         Type("txtUser", "2.5"),
         Choose(1),
         Press("CLFrame3"),
+        // The feeder window opens on the largest-modulus unit with its surface; a family it set
+        // stays unless the material changed since its last opening.
+        OpenFeeder(),
+        {"Feeder.Unit",
+         [](MainModel& m) {
+             m.OpenFeeder();
+             m.Feeder().Select(FeederControl::Unit, 3);
+             return Reaction{};
+         }},
+        {"Feeder after a material",
+         [](MainModel& m) {
+             m.SelectMaterial(2);
+             m.OpenFeeder();
+             return Reaction{};
+         }},
+        // The gating window: the same material keeps its family boxes, another sets them.
+        OpenGating(),
+        {"Gating after a material",
+         [](MainModel& m) {
+             m.SelectMaterial(2);
+             m.OpenGating();
+             return Reaction{};
+         }},
+        {"Gating method",
+         [](MainModel& m) {
+             m.OpenGating();
+             m.Gating().Select(GatingCombo::Method, 0);
+             return Reaction{};
+         }},
     };
 }
 
@@ -234,7 +318,11 @@ TEST(WorkFileTest, TheMaterialIsTheFirstEntryWithTheSameText) {
     saved.Click(Id("Unit(0)"));
     saved.SelectMaterial(1);                    // AC4C_2.7
     saved.EditText(Id("UnitWeight(5)"), "10");  // a re-total would rewrite it
-    const std::map<std::string, std::string> before = Shown(saved);
+    saved.OpenFeeder();
+    saved.Feeder().EditText(FeederControl::Ratio,
+                            "1.4");  // an opening with another material resets it
+    saved.OpenGating();
+    saved.Gating().EditText(gating::Field::Discharge, "0.6");
 
     MainModel moved = Reopened(
         saved,
@@ -245,6 +333,10 @@ TEST(WorkFileTest, TheMaterialIsTheFirstEntryWithTheSameText) {
     moved.Click(Id("Unit(10)"));
     saved.Click(Id("Unit(10)"));
     EXPECT_EQ(moved.ReportText(), saved.ReportText());
+    moved.OpenFeeder();
+    EXPECT_EQ(moved.Feeder().Text(FeederControl::Ratio), "1.4") << "the same material";
+    moved.OpenGating();
+    EXPECT_EQ(moved.Gating().Text(gating::Field::Discharge), "0.6") << "the same material";
 }
 
 TEST(WorkFileTest, AMissingMaterialIsNamedAndTheWeightsStay) {
@@ -357,6 +449,19 @@ std::vector<BadFile> BadFiles() {
          "入れ子が深すぎます（4 段まで）。"},
         {"MillionBrackets", [] { return std::string(1'000'000, '['); },
          "入れ子が深すぎます（4 段まで）。"},
+        {"FeederChoiceOutOfRange",
+         [] { return Edited(Example(), "\"Sleeve\": 1", "\"Sleeve\": 4"); },
+         "項目「feeder.Sleeve」の値 4 は範囲外です。"},
+        {"GatingChoiceOutOfRange",
+         [] { return Edited(Example(), "\"Method\": 4", "\"Method\": 6"); },
+         "項目「gating.Method」の値 6 は範囲外です。"},
+        {"GatingBoxMissing", [] { return Edited(Example(), "\"Head\": \"260\",", ""); },
+         "項目「gating.Head」がありません。"},
+        {"FeederUnitRowMissing", [] { return Edited(Example(), "\"text\": \"Unit3  Mc=\",", ""); },
+         "項目「feeder.units[2].text」がありません。"},
+        {"LargestModulusUnitZero",
+         [] { return Edited(Example(), "\"LargestModulusUnit\": 1", "\"LargestModulusUnit\": 0"); },
+         "項目「LargestModulusUnit」の値 0 は範囲外です。"},
         {"Over16MB",
          [] {
              return Edited(Example(), "\"report\": \"",
@@ -381,10 +486,65 @@ TEST(WorkFileTest, TheExampleOpensAndUnknownMembersAreIgnored) {
     const WorkFileRead read = ReadWorkFile(Example());
     ASSERT_TRUE(read.state) << read.reason;
     EXPECT_EQ(read.state->units.rows[0].UnitSyurui, "直方体");
+    EXPECT_EQ(read.state->units.rows[0].RegisteredSurface, "130");
     EXPECT_EQ(read.state->material, (WorkMaterial{"FC250_7.3", "7.3"}));
+    EXPECT_EQ(read.state->feeder.sleeve, feeder::Sleeve::Insulating);
+    EXPECT_EQ(read.state->feeder.inputs.Mef, "1.2");
     const WorkFileRead extended =
         ReadWorkFile(Edited(Example(), "\"chkDen\"", "\"later\": {\"list\": [1]}, \"chkDen\""));
     EXPECT_TRUE(extended.state) << extended.reason;
+}
+
+// A file of the same version from before the feeder window: its optional parts read as at
+// start-up.
+TEST(WorkFileTest, AFileWithoutTheOptionalSectionsOpens) {
+    std::ifstream file(QUORVEL_WORK_FILES "/before-feeder.quorvel", std::ios::binary);
+    const WorkFileRead read = ReadWorkFile(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(read.state) << read.reason;
+    EXPECT_EQ(read.state->units.rows[0].UnitWeight, "0.36");
+    EXPECT_EQ(read.state->units.rows[0].RegisteredSurface, "0");
+    EXPECT_EQ(read.state->units.LargestModulusUnit, 1);
+    EXPECT_EQ(read.state->feeder, FeederState{});
+    EXPECT_EQ(read.state->gating, GatingWork{});
+}
+
+TEST(WorkFileTest, WhereTheLastSessionIsKept) {
+    EXPECT_EQ(LastSessionPath("/run/state", "/home/u"), "/run/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel");
+    EXPECT_EQ(LastSessionPath("state", "/home/u"), "/home/u/.local/state/quorvel/last.quorvel")
+        << "a relative XDG_STATE_HOME is ignored";
+    EXPECT_EQ(LastSessionPath("", ""), std::nullopt);
+}
+
+// Opening from the disk: a saved file opens; a missing one and one over 16 MB give the message
+// with the file's name and change nothing; the last session makes its folders.
+TEST(WorkFileTest, OpenAndSaveThroughFiles) {
+    test::TempDir dir;
+    MainModel saved = Started();
+    RunAll(saved, kBox);
+    saved.Click(Id("Unit(0)"));
+    const std::string last = dir.File("state/quorvel/last.quorvel");
+    ASSERT_EQ(saved.SaveLastSession(last), std::nullopt);
+
+    MainModel other = Started();
+    const std::map<std::string, std::string> before = Shown(other);
+    const std::string missing = dir.File("missing.quorvel");
+    OpenedWork opened = other.OpenWork(missing);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + missing + "\nファイルがありません。");
+    const std::string large = dir.File("large.quorvel");
+    test::WriteBytes(large, std::string(kWorkFileMaxBytes + 1, ' '));
+    opened = other.OpenWork(large);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.reaction.message,
+              "構成ファイルを開けません：" + large + "\nファイルが大きすぎます（16 MB まで）。");
+    EXPECT_EQ(Shown(other), before);
+
+    opened = other.OpenWork(last);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_FALSE(opened.reaction.message);
+    EXPECT_EQ(Shown(other), Shown(saved));
 }
 
 }  // namespace

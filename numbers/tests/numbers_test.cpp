@@ -1,6 +1,8 @@
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <cfloat>
 #include <clocale>
@@ -8,6 +10,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "tests/support/scoped_locale.h"
 
 namespace quorvel {
 namespace {
@@ -300,17 +304,23 @@ TEST(ReadDimensionTest, MillimetresToSingleCentimetres) {
     EXPECT_FALSE(ReadDimension("1e400", 10).has_value());
 }
 
-// Switches the process to a comma-decimal locale and back to "C" at the end of the test,
-// also when an assertion ends it early.
-struct CommaDecimalLocale {
-    const char* name = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    ~CommaDecimalLocale() { std::setlocale(LC_ALL, "C"); }
-};
+// The test main takes the environment's locale, as the programs do, so that the run of the suites
+// under LC_ALL=de_DE.UTF-8 reads and writes numbers in a comma-decimal process. A locale the
+// system lacks, or a main that never took it, leaves the process in "C" and fails here.
+TEST(LocaleTest, TheEnvironmentsLocaleIsInForce) {
+    const locale_t wanted = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    ASSERT_NE(wanted, static_cast<locale_t>(nullptr))
+        << "the environment names a locale this system lacks";
+    const std::string wantedPoint = nl_langinfo_l(RADIXCHAR, wanted);
+    freelocale(wanted);
+    EXPECT_EQ(std::localeconv()->decimal_point, wantedPoint)
+        << "the process locale is " << std::setlocale(LC_ALL, nullptr);
+}
 
 // The process locale must not change how numbers are read or written.
 TEST(NumbersLocaleTest, CommaDecimalLocaleChangesNothing) {
-    const CommaDecimalLocale locale;
-    ASSERT_NE(locale.name, nullptr)
+    const test::ScopedLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.InForce())
         << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     EXPECT_EQ(ReadNumberStrict("12.5"), 12.5);
     EXPECT_FALSE(ReadNumberStrict("12,5").has_value());

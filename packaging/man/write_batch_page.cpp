@@ -18,6 +18,7 @@
 
 #include "batch/script.h"
 #include "model/feeder_model.h"
+#include "model/gating_model.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ const std::map<std::string, std::string>& Descriptions() {
         {"Feeder.Diameter", "Feeder window result: the feeder diameter in mm"},
         {"Feeder.Height", "Feeder window result: the feeder height in mm"},
         {"Feeder.EffectiveModulus", "Feeder window result: the feeder's effective modulus"},
-        {"Feeder.ModulusRatio", "Feeder window result: the effective over the required modulus"},
+        {"Feeder.ModulusRatio",
+         "Feeder window result: the feeder's effective modulus over the casting modulus"},
         {"Feeder.FeederVolume", "Feeder window result: the volume of one feeder in cm^3"},
         {"Feeder.FeederWeight", "Feeder window result: the weight of one feeder in kg"},
         {"Feeder.TotalFeederWeight", "Feeder window result: the weight of all feeders in kg"},
@@ -133,6 +135,77 @@ const std::map<std::string, std::string>& Descriptions() {
         {"Feeder.Status", "Feeder window: the status line, an error or a warning, or empty"},
         {"Feeder.Append",
          "Feeder window: \"構成レポートに追記\", appends the feeder block to the report area"},
+        {"Gating.Open",
+         "Gating window (\"湯口方案\"): opens it, or closes and opens it again; refills the "
+         "casting and feeder weights and, for a new material, the family"},
+        {"Gating.Family",
+         "Gating window: the material family, 0 cast steel, 1 ductile iron, 2 grey iron, "
+         "3 aluminium alloy, 4 copper alloy, 5 other; sets the melt density, discharge "
+         "coefficient, method, coefficient K and gating ratio"},
+        {"Gating.CastWeight", "Gating window: the casting weight W_c in kg"},
+        {"Gating.Count", "Gating window: the castings per mould"},
+        {"Gating.FeederWeight", "Gating window: the feeder weight per casting in kg"},
+        {"Gating.GatingWeight", "Gating window: the gating weight in kg"},
+        {"Gating.Method",
+         "Gating window: the pouring-time formula, 0 grey iron under 450 kg, 1 450 to 1000 kg, "
+         "2 steel, 3 K times the square root of W, 4 K times the cube root of W, 5 the time typed"},
+        {"Gating.TimeBasis",
+         "Gating window: the weight W of the formula, 0 the poured weight, 1 the castings"},
+        {"Gating.Fluidity", "Gating window: the fluidity F, spiral length in inches (method 0)"},
+        {"Gating.Thickness", "Gating window: the average wall thickness T in mm (methods 0, 1)"},
+        {"Gating.Coefficient", "Gating window: the coefficient K (methods 3, 4)"},
+        {"Gating.Time", "Gating window: the pouring time typed in s (method 5)"},
+        {"Gating.Position",
+         "Gating window: the gate position, 0 top (\"上つぎ\"), 1 parting line (\"見切り\"), "
+         "2 bottom (\"下つぎ\")"},
+        {"Gating.Head",
+         "Gating window: the head H from the basin's metal level to the ingate in mm"},
+        {"Gating.CastingHeight",
+         "Gating window: the casting height C in mm (parting line, bottom)"},
+        {"Gating.UpperHeight",
+         "Gating window: the casting height above the ingate P in mm (parting line)"},
+        {"Gating.MeltDensity", "Gating window: the melt density in g/cm^3"},
+        {"Gating.Discharge", "Gating window: the discharge coefficient"},
+        {"Gating.RatioSprue", "Gating window: the gating ratio's sprue term"},
+        {"Gating.RatioRunner", "Gating window: the gating ratio's runner term"},
+        {"Gating.RatioIngate", "Gating window: the gating ratio's ingate term"},
+        {"Gating.Runners", "Gating window: the number of runners"},
+        {"Gating.Ingates", "Gating window: the number of ingates"},
+        {"Gating.RunnerShape", "Gating window: a runner's height over its mean width"},
+        {"Gating.IngateThickness", "Gating window: the ingate thickness in mm"},
+        {"Gating.BasinDepth",
+         "Gating window: the metal depth in the pouring basin above the sprue in mm"},
+        {"Gating.VelocityLimit", "Gating window: the velocity limit in m/s"},
+        {"Gating.PouredWeight", "Gating window result: the poured weight in kg"},
+        {"Gating.Yield", "Gating window result: the yield in %"},
+        {"Gating.PouringTime", "Gating window result: the pouring time in s"},
+        {"Gating.PouringRate", "Gating window result: the pouring rate in kg/s"},
+        {"Gating.EffectiveHead", "Gating window result: the effective head in mm"},
+        {"Gating.ChokeVelocity", "Gating window result: the velocity at the choke in m/s"},
+        {"Gating.ChokeArea", "Gating window result: the choke area in mm^2"},
+        {"Gating.Choke", "Gating window result: where the choke is (\"湯口\", \"湯道\", \"堰\")"},
+        {"Gating.System", "Gating window result: \"加圧\" or \"非加圧\""},
+        {"Gating.SprueArea", "Gating window result: the sprue base area in mm^2"},
+        {"Gating.SprueDiameter", "Gating window result: the sprue base diameter in mm"},
+        {"Gating.SprueTopDiameter", "Gating window result: the sprue top diameter in mm"},
+        {"Gating.RunnerArea", "Gating window result: the area of all runners in mm^2"},
+        {"Gating.RunnerHeight", "Gating window result: a runner's height in mm"},
+        {"Gating.RunnerNarrowWidth", "Gating window result: a runner's narrow width in mm"},
+        {"Gating.RunnerWideWidth", "Gating window result: a runner's wide width in mm"},
+        {"Gating.IngateArea", "Gating window result: the area of all ingates in mm^2"},
+        {"Gating.IngateWidth", "Gating window result: an ingate's width in mm"},
+        {"Gating.SprueVelocity", "Gating window result: the average velocity in the sprue in m/s"},
+        {"Gating.RunnerVelocity",
+         "Gating window result: the average velocity in the runners in m/s"},
+        {"Gating.IngateVelocity",
+         "Gating window result: the average velocity in the ingates in m/s"},
+        {"Gating.RequiredIngateRatio",
+         "Gating window result: the ingate over sprue ratio at which the ingates run at the limit"},
+        {"Gating.VelocityNote",
+         "Gating window result: the note when the ingates run faster than the limit"},
+        {"Gating.Status", "Gating window: the status line, an error or a warning, or empty"},
+        {"Gating.Append",
+         "Gating window: \"構成レポートに追記\", appends the gating block to the report area"},
     };
     return kDescriptions;
 }
@@ -182,7 +255,7 @@ struct Entry {
     std::string description;
 };
 
-// Every control name a script can use: the main window's, then the feeder window's.
+// Every control name a script can use: the main window's, then the feeder and gating windows'.
 std::vector<std::string> AllControlNames() {
     std::vector<std::string> names;
     for (const auto& id : quorvel::model::AllControls()) {
@@ -190,6 +263,9 @@ std::vector<std::string> AllControlNames() {
     }
     for (const auto control : quorvel::model::AllFeederControls()) {
         names.push_back(quorvel::model::FeederControlName(control));
+    }
+    for (const auto& control : quorvel::model::AllGatingControls()) {
+        names.push_back(quorvel::model::GatingControlName(control));
     }
     return names;
 }

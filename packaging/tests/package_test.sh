@@ -64,6 +64,20 @@ desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate rejects the menu entry"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+# The composition files' type: the database built from the installed XML maps *.quorvel to it,
+# and the menu entry opens that type with the file.
+grep -qx 'MimeType=application/x-quorvel+json;' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the menu entry does not open application/x-quorvel+json"
+grep -qx 'Exec=quorvel %f' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the menu entry does not pass the file (%f)"
+mkdir -p "$tmp/mime/packages"
+cp "$stage/usr/share/mime/packages/$app_id.xml" "$tmp/mime/packages/"
+if ! update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1; then
+    cat "$tmp/mime.log"
+    fail "update-mime-database rejects the MIME type"
+fi
+grep -q '^50:application/x-quorvel+json:\*\.quorvel$' "$tmp/mime/globs2" ||
+    fail "*.quorvel is not application/x-quorvel+json: $(cat "$tmp/mime/globs2" 2>/dev/null)"
 
 # One version everywhere: the programs, the package, the metadata, the changelog, the manuals.
 expect_line() {  # expect_line ACTUAL EXPECTED WHAT

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "platform/platform.h"
@@ -26,6 +28,31 @@ TEST(Cp932DecoderTest, ReplacesWhatDoesNotDecodeAndGoesOn) {
     EXPECT_EQ(decoder.Decode("\x82\xA0\xFF\x82\xA2"), "あ\xEF\xBF\xBDい");
     EXPECT_EQ(decoder.Decode("7.3\x82"), "7.3\xEF\xBF\xBD");  // a lead byte at the very end
     EXPECT_EQ(decoder.Decode(""), "");
+}
+
+// A file to open: at most the bytes asked for, or the reason it cannot be read. A named pipe
+// is turned away at once instead of waiting for a writer.
+TEST(ReadFileUpToTest, BytesUpToTheLimitOrTheReason) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("a.quorvel"), "0123456789");
+    EXPECT_EQ(ReadFileUpTo(dir.File("a.quorvel"), 100).bytes, "0123456789");
+    EXPECT_EQ(ReadFileUpTo(dir.File("a.quorvel"), 4).bytes, "0123");
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir.File("missing.quorvel"), "ファイルがありません。"},
+        {dir.File("a.quorvel/x"), "ファイルがありません。"},
+        {dir.Path(), "フォルダーです。"},
+        {dir.File("pipe"), "通常のファイルではありません。"},
+        {"", "ファイル名がありません。"},
+    };
+    for (const auto& c : cases) {
+        const FileBytes read = ReadFileUpTo(c.path, 100);
+        EXPECT_FALSE(read.bytes) << c.path;
+        EXPECT_EQ(read.reason, c.reason) << c.path;
+    }
 }
 
 }  // namespace

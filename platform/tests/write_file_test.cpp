@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -47,6 +48,16 @@ TEST(WriteFileReplacingTest, WritesAndReplacesWholeFiles) {
     EXPECT_EQ(WriteFileReplacing(dir.File("link.txt"), kOldReport), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir.File("link.txt")));
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
+}
+
+// A new file gets the rights of any new file: 0666 less the umask, as the kernel applies it.
+TEST(WriteFileReplacingTest, ANewFileTakesTheUmask) {
+    test::TempDir dir;
+    const mode_t previous = umask(027);
+    const std::optional<std::string> reason = WriteFileReplacing(dir.File("Data_140305"), "x");
+    umask(previous);
+    EXPECT_EQ(reason, std::nullopt);
+    EXPECT_EQ(fs::status(dir.File("Data_140305")).permissions(), fs::perms(0640));
 }
 
 struct FailureCase {
@@ -113,6 +124,45 @@ TEST(WriteFileReplacingTest, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(WriteFileReplacing(path, "new\r\n"), "書き込む権限がありません。");
     EXPECT_EQ(test::ReadBytes(path), kOldReport);
     EXPECT_EQ(EntriesIn(disk.Path()), 1u);
+}
+
+// Another writer fills the temporary file by its name; its failure keeps the old file and leaves
+// no temporary file behind.
+TEST(WriteFileReplacingTest, AWriterOfItsOwnFollowsTheSameRule) {
+    test::TempDir dir;
+    const std::string target = dir.File("window.pdf");
+    test::WriteBytes(target, "old");
+    const auto byName = [](const std::string& bytes) {
+        return [bytes](int, const std::string& temporaryPath) -> std::optional<std::string> {
+            test::WriteBytes(temporaryPath, bytes);
+            return std::nullopt;
+        };
+    };
+    EXPECT_EQ(WriteFileReplacing(target, byName("%PDF-1.4 new")), std::nullopt);
+    EXPECT_EQ(test::ReadBytes(target), "%PDF-1.4 new");
+    const auto failing = [](int fd, const std::string&) -> std::optional<std::string> {
+        EXPECT_EQ(write(fd, "half", 4), 4);
+        return "PDF ファイルを書き終えられませんでした。";
+    };
+    EXPECT_EQ(WriteFileReplacing(target, failing), "PDF ファイルを書き終えられませんでした。");
+    EXPECT_EQ(test::ReadBytes(target), "%PDF-1.4 new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// The folders of the last session: made with their parents, private to the user; a file in the
+// way is a reason.
+TEST(CreateFoldersTest, MakesTheMissingFoldersPrivate) {
+    test::TempDir dir;
+    const std::string folder = dir.File("state/quorvel");
+    EXPECT_EQ(CreateFolders(folder), std::nullopt);
+    EXPECT_EQ(CreateFolders(folder), std::nullopt) << "an existing folder is fine";
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    test::WriteBytes(dir.File("file"), "x");
+    EXPECT_TRUE(CreateFolders(dir.File("file/quorvel")));
+    EXPECT_TRUE(CreateFolders(dir.File("file")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shapes/shape_result.h"
+#include "tests/support/scoped_locale.h"
 
 namespace quorvel {
 namespace {
@@ -622,17 +623,10 @@ TEST(ShowShapeResultTest, WritesFormattedTexts) {
     EXPECT_EQ(panel.Label3, "-1.00");
 }
 
-// Switches the process to a comma-decimal locale and back to "C" at the end of the test,
-// also when an assertion ends it early.
-struct CommaDecimalLocale {
-    const char* name = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    ~CommaDecimalLocale() { std::setlocale(LC_ALL, "C"); }
-};
-
 // The process locale must not change what the shapes read or show.
 TEST(ShapesLocaleTest, CommaDecimalLocaleGivesSameTexts) {
-    const CommaDecimalLocale locale;
-    ASSERT_NE(locale.name, nullptr)
+    const test::ScopedLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.InForce())
         << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     ShapeResult result;
     ResultPanel panel;

@@ -7,8 +7,8 @@ file(CHMOD ${commands_runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE 
 set(commands_env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${commands_runtime_dir})
 
 function(quorvel_commands_test name)
-  add_executable(${name} ${name}.cpp modal_driver.cpp modal_driver.h test_window.h)
-  target_link_libraries(${name} PRIVATE quorvel_shell Qt6::Test)
+  add_executable(${name} ${name}.cpp test_window.h)
+  target_link_libraries(${name} PRIVATE quorvel_shell quorvel_modal_watcher)
 endfunction()
 
 quorvel_commands_test(select_printer_test)
@@ -27,7 +27,8 @@ set_tests_properties(commands.select_printer commands.version_calculator
 set_tests_properties(commands.manual_window PROPERTIES
   ENVIRONMENT "${commands_env};CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
 
-# Printing on a real CUPS server that the fixture starts and stops. When it cannot start, the
+# Printing on a CUPS scheduler of the tests' own, on its own socket, that the fixture starts and
+# stops; a system scheduler may run meanwhile. When it cannot start (no cups, no root), the
 # printing tests report SKIP with the reason, which CTest counts as skipped.
 set(commands_cups_state ${CMAKE_CURRENT_BINARY_DIR}/cups-state)
 set(commands_cups_fixture ${CMAKE_CURRENT_SOURCE_DIR}/cups_fixture.sh)
@@ -38,7 +39,7 @@ set_tests_properties(commands.cups_start PROPERTIES FIXTURES_SETUP commands_cups
 set_tests_properties(commands.cups_stop PROPERTIES FIXTURES_CLEANUP commands_cups)
 set_tests_properties(commands.print_window PROPERTIES
   FIXTURES_REQUIRED commands_cups
-  ENVIRONMENT "${commands_env};QUORVEL_CUPS_STATE=${commands_cups_state}"
+  ENVIRONMENT "${commands_env};QUORVEL_CUPS_STATE=${commands_cups_state};CUPS_SERVER=${commands_cups_state}/cups.sock"
   SKIP_REGULAR_EXPRESSION "SKIP   : ")
 set_tests_properties(commands.cups_start commands.cups_stop commands.print_window
   PROPERTIES RESOURCE_LOCK cups_server)
@@ -47,3 +48,9 @@ set_tests_properties(commands.cups_start commands.cups_stop commands.print_windo
 add_test(NAME commands.print_no_printer COMMAND print_no_printer_test)
 set_tests_properties(commands.print_no_printer PROPERTIES
   ENVIRONMENT "${commands_env};CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-cups-server.sock")
+
+# The gating dialog over its window model.
+add_executable(gating_dialog_test gating_dialog_test.cpp)
+target_link_libraries(gating_dialog_test PRIVATE quorvel_shell Qt6::Test)
+add_test(NAME commands.gating_dialog COMMAND gating_dialog_test)
+set_tests_properties(commands.gating_dialog PROPERTIES ENVIRONMENT "${commands_env}")

@@ -32,7 +32,7 @@ class FeederDialogTest : public ShownFormTest {
         auto* tools = m_form->menuBar()->findChild<QMenu*>("tools");
         QVERIFY(tools != nullptr);
         const QList<QAction*> items = tools->actions();
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 3);  // the gating window's item follows
         QCOMPARE(items[0]->objectName(), QStringLiteral("calc"));
         QCOMPARE(items[1]->text(), QStringLiteral("押湯計算(&R)..."));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -101,6 +101,29 @@ class FeederDialogTest : public ShownFormTest {
         QCOMPARE(walked, expected);
         QVERIFY(stillOpen);
         QVERIFY2(!report().contains(QStringLiteral("[押湯]")), "Enter pressed the append");
+    }
+
+    // Tab walks every control of the dialog top to bottom, the buttons last.
+    void tabOrderIsTopToBottom() {
+        registerBlock();
+        QStringList walked;
+        m_modals.expect([&](QWidget* modal) {
+            combo(modal, "Feeder.Unit")->setFocus();
+            for (int i = 0; i < 23; ++i) {
+                walked << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            static_cast<QDialog*>(modal)->reject();
+        });
+        m_form->findChild<QAction*>("feederMenu")->trigger();
+        const QStringList expected = {
+            "Feeder.Unit",       "Feeder.Mc",        "Feeder.Surface", "Feeder.Volume",
+            "Feeder.CastWeight", "Feeder.Density",   "Feeder.Family",  "Feeder.Ratio",
+            "Feeder.NeckRatio",  "Feeder.Shrinkage", "Feeder.Type",    "Feeder.HeightRatio",
+            "Feeder.Count",      "Feeder.Sleeve",    "Feeder.Mef",     "Feeder.Efficiency",
+            "Feeder.Step",       "Feeder.Deduct",    "Feeder.B",       "Feeder.GatingWeight",
+            "Feeder.Append",     "Feeder.Close",     "Feeder.Unit"};
+        QCOMPARE(walked, expected);
     }
 
     // The status line: red for an error, dark orange for the warning, with the model's texts;

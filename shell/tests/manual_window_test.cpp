@@ -15,13 +15,13 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "modal_driver.h"
 #include "shell/help_form.h"
+#include "shell/tests/modal_watcher.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
 using quorvel::shell::HelpForm;
-using quorvel::shell::testing::ModalDriver;
+using quorvel::shell::testing::ModalWatcher;
 
 namespace {
 
@@ -154,9 +154,9 @@ void ManualWindowTest::printsSelectionOrAll() {
     const QString pdf = folder.filePath(QStringLiteral("manual.pdf"));
     QPrinter printer;
     WriteToPdf(printer, pdf);
-    ModalDriver driver;
+    ModalWatcher driver;
     bool rangeOffered = false;
-    driver.Expect(QStringLiteral("QPrintDialog"), [&rangeOffered](QWidget* modal) {
+    driver.expect(QStringLiteral("QPrintDialog"), [&rangeOffered](QWidget* modal) {
         // The dialog's own range says "all"; the selection decides all the same.
         auto* all = modal->findChild<QRadioButton*>(QStringLiteral("printAll"));
         rangeOffered = all != nullptr;
@@ -181,11 +181,11 @@ void ManualWindowTest::cancelPrintsNothing() {
     const QString pdf = folder.filePath(QStringLiteral("manual.pdf"));
     QPrinter printer;
     WriteToPdf(printer, pdf);
-    ModalDriver driver;
-    driver.Expect(QStringLiteral("QPrintDialog"),
+    ModalWatcher driver;
+    driver.expect(QStringLiteral("QPrintDialog"),
                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    // The dialog and any message after it are modal: they have come and gone when this returns.
     form.PrintManual(printer);
-    QTest::qWait(200);  // a message box would be up by now
     QUORVEL_VERIFY_MODALS(driver);
     QVERIFY(!QFile::exists(pdf));
 }
@@ -195,11 +195,10 @@ void ManualWindowTest::printMenuOpensPrintDialog() {
     auto* print = form.findChild<QAction*>(QStringLiteral("print"));
     QVERIFY(print);
     QCOMPARE(print->text(), QStringLiteral("印刷"));
-    ModalDriver driver;
-    driver.Expect(QStringLiteral("QPrintDialog"),
+    ModalWatcher driver;
+    driver.expect(QStringLiteral("QPrintDialog"),
                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    print->trigger();
-    QTest::qWait(200);  // nothing else may follow the cancel
+    print->trigger();  // nothing else may follow the cancel
     QUORVEL_VERIFY_MODALS(driver);
 }
 
@@ -210,11 +209,11 @@ void ManualWindowTest::createdHiddenAndRebuiltAfterClose() {
     QVERIFY(first);
     QVERIFY(!first->isVisible());
 
-    ModalDriver driver;
+    ModalWatcher driver;
     QStringList texts;
     QList<QPointer<QWidget>> shown;
     for (int i = 0; i < 2; ++i) {
-        driver.Expect(QStringLiteral("HelpForm"), [&](QWidget* modal) {
+        driver.expect(QStringLiteral("HelpForm"), [&](QWidget* modal) {
             texts << modal->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText();
             shown << modal;
             QCOMPARE(modal->windowTitle(), QStringLiteral("Help"));

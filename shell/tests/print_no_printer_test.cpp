@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "modal_driver.h"
+#include "shell/tests/modal_watcher.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
@@ -28,17 +28,17 @@ void PrintNoPrinterTest::okWithEmptyListDoesNothing() {
 
     auto window = quorvel::shell::testing::MakeTestWindow();
     quorvel::shell::WindowCommands commands(window.main.get(), window.clientArea);
-    quorvel::shell::testing::ModalDriver driver;
+    quorvel::shell::testing::ModalWatcher driver;
     int entries = -1;
     int chosen = 0;
-    driver.Expect(QStringLiteral("frmSelectPrinter"), [&](QWidget* modal) {
+    driver.expect(QStringLiteral("frmSelectPrinter"), [&](QWidget* modal) {
         auto* combo = modal->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
         entries = combo->count();
         chosen = combo->currentIndex();
         QTest::keyClick(modal, Qt::Key_Return);
     });
+    // The dialog and any message after it are modal: they have come and gone when this returns.
     commands.PrintMainWindow();
-    QTest::qWait(300);  // a message box would be up by now
     QUORVEL_VERIFY_MODALS(driver);
     QCOMPARE(entries, 0);
     QCOMPARE(chosen, -1);

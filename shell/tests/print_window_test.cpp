@@ -1,5 +1,6 @@
-// Printing the main window against a real CUPS server with two cups-pdf queues, PDF (the
-// default, A4) and PDF2, started by cups_fixture.sh; QUORVEL_CUPS_STATE names its folder.
+// Printing the main window against a real CUPS scheduler with two cups-pdf queues, PDF (the
+// default, A4) and PDF2, started by cups_fixture.sh on its own socket (CUPS_SERVER);
+// QUORVEL_CUPS_STATE names its folder.
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,22 +15,29 @@
 #include <QTest>
 #include <optional>
 
-#include "modal_driver.h"
+#include "shell/tests/modal_watcher.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
 using quorvel::shell::WindowCommands;
-using quorvel::shell::testing::ModalDriver;
+using quorvel::shell::testing::ModalWatcher;
 
 namespace {
-
-const QString kSpool = QStringLiteral("/var/spool/cups");
 
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(30'000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int RunStatus(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return process.exitCode();
 }
 
 QSet<QString> FilesIn(const QString& folder, const QString& pattern) {
@@ -102,16 +110,18 @@ class PrintWindowTest : public QObject {
     void cancelPrintsNothing_data();
     void cancelPrintsNothing();
     void printFailureShowsError();
+    void rejectingQueueShowsError();
 
   private:
     // Runs the print command; `act` handles the printer dialog after recording what it showed.
-    DialogSeen PrintWith(WindowCommands& commands, ModalDriver& driver,
+    DialogSeen PrintWith(WindowCommands& commands, ModalWatcher& driver,
                          const std::function<void(QWidget*)>& act);
     QStringList WaitForNewOutput(const QSet<QString>& before);
     void VerifyNothingPrinted();
 
     QString m_skipReason;
     QString m_out;
+    QString m_spool;  // the scheduler's own spool: the documents Qt handed to it
     QSet<QString> m_outBefore;
     QSet<QString> m_spoolBefore;
 };
@@ -124,6 +134,7 @@ void PrintWindowTest::initTestCase() {
         m_skipReason = QString::fromUtf8(reason.readAll()).trimmed();
     }
     m_out = state + QStringLiteral("/out");
+    m_spool = state + QStringLiteral("/spool");
 }
 
 void PrintWindowTest::init() {
@@ -131,13 +142,13 @@ void PrintWindowTest::init() {
         QSKIP(qPrintable(QStringLiteral("no CUPS server for the printing tests: ") + m_skipReason));
     }
     m_outBefore = FilesIn(m_out, QStringLiteral("*.pdf"));
-    m_spoolBefore = FilesIn(kSpool, QStringLiteral("d*"));
+    m_spoolBefore = FilesIn(m_spool, QStringLiteral("d*"));
 }
 
-DialogSeen PrintWindowTest::PrintWith(WindowCommands& commands, ModalDriver& driver,
+DialogSeen PrintWindowTest::PrintWith(WindowCommands& commands, ModalWatcher& driver,
                                       const std::function<void(QWidget*)>& act) {
     DialogSeen seen;
-    driver.Expect(QStringLiteral("frmSelectPrinter"), [&seen, act](QWidget* modal) {
+    driver.expect(QStringLiteral("frmSelectPrinter"), [&seen, act](QWidget* modal) {
         seen = Inspect(modal);
         act(modal);
     });
@@ -156,16 +167,17 @@ QStringList PrintWindowTest::WaitForNewOutput(const QSet<QString>& before) {
     return added.values();
 }
 
+// Right after the print command: a job it sent is in the scheduler's spool by the time the
+// command returns, long before its PDF file appears.
 void PrintWindowTest::VerifyNothingPrinted() {
-    QTest::qWait(1500);  // a job would have reached the output folder by now
+    QCOMPARE(FilesIn(m_spool, QStringLiteral("d*")) - m_spoolBefore, QSet<QString>());
     QCOMPARE(FilesIn(m_out, QStringLiteral("*.pdf")) - m_outBefore, QSet<QString>());
-    QCOMPARE(FilesIn(kSpool, QStringLiteral("d*")) - m_spoolBefore, QSet<QString>());
 }
 
 void PrintWindowTest::dialogListsQueuesAndChoosesDefault() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     const DialogSeen seen =
         PrintWith(commands, driver, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QUORVEL_VERIFY_MODALS(driver);
@@ -178,7 +190,7 @@ void PrintWindowTest::dialogListsQueuesAndChoosesDefault() {
 void PrintWindowTest::okPrintsOneA4LandscapePage() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     PrintWith(commands, driver, PressEnter);
     QUORVEL_VERIFY_MODALS(driver);
 
@@ -188,7 +200,7 @@ void PrintWindowTest::okPrintsOneA4LandscapePage() {
              "the job is not one page");
 
     // The document Qt handed to CUPS carries the page as printed: A4 turned to landscape.
-    const QStringList jobFiles = (FilesIn(kSpool, QStringLiteral("d*")) - m_spoolBefore).values();
+    const QStringList jobFiles = (FilesIn(m_spool, QStringLiteral("d*")) - m_spoolBefore).values();
     QCOMPARE(jobFiles.size(), 1);
     const QString jobInfo = Run(QStringLiteral("pdfinfo"), {jobFiles[0]});
     QVERIFY2(jobInfo.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))),
@@ -211,7 +223,7 @@ void PrintWindowTest::okPrintsOneA4LandscapePage() {
 void PrintWindowTest::nextDialogChoosesPrinterUsedLast() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     PrintWith(commands, driver, [](QWidget* modal) {
         Choose(modal, QStringLiteral("PDF2"));
         PressEnter(modal);
@@ -235,7 +247,7 @@ void PrintWindowTest::cancelPrintsNothing() {
     QFETCH(int, way);
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     // Choosing PDF2 and then cancelling must leave PDF the current printer.
     PrintWith(commands, driver, [way](QWidget* modal) {
         Choose(modal, QStringLiteral("PDF2"));
@@ -257,7 +269,7 @@ void PrintWindowTest::cancelPrintsNothing() {
 void PrintWindowTest::printFailureShowsError() {
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     // Without its temporary folder the job file cannot be made, so painting cannot begin.
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/nonexistent-quorvel-tmp");
@@ -265,8 +277,8 @@ void PrintWindowTest::printFailureShowsError() {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
-    driver.Expect(QStringLiteral("frmSelectPrinter"), PressEnter);
-    driver.Expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
+    driver.expect(QStringLiteral("frmSelectPrinter"), PressEnter);
+    driver.expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
         auto* box = static_cast<QMessageBox*>(modal);
         icon = box->icon();
         title = box->windowTitle();
@@ -294,6 +306,44 @@ void PrintWindowTest::printFailureShowsError() {
     // A cancel in the next command prints nothing.
     PrintWith(commands, driver, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QUORVEL_VERIFY_MODALS(driver);
+    VerifyNothingPrinted();
+}
+
+// A queue that rejects jobs (cupsreject): CUPS refuses the job Qt hands to it, and the command says
+// so in the print error box instead of letting the page vanish. Nothing is printed.
+void PrintWindowTest::rejectingQueueShowsError() {
+    QCOMPARE(
+        RunStatus(QStringLiteral("cupsreject"),
+                  {QStringLiteral("-r"), QStringLiteral("out of paper"), QStringLiteral("PDF2")}),
+        0);
+    struct Accept {
+        ~Accept() { RunStatus(QStringLiteral("cupsaccept"), {QStringLiteral("PDF2")}); }
+    } acceptAgain;
+    auto window = quorvel::shell::testing::MakeTestWindow();
+    WindowCommands commands(window.main.get(), window.clientArea);
+    ModalWatcher driver;
+    QString title;
+    QString text;
+    driver.expect(QStringLiteral("frmSelectPrinter"), [](QWidget* modal) {
+        Choose(modal, QStringLiteral("PDF2"));
+        PressEnter(modal);
+    });
+    driver.expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    commands.PrintMainWindow();
+    QUORVEL_VERIFY_MODALS(driver);
+    QCOMPARE(title, QStringLiteral("印刷エラー"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("印刷処理でエラーが発生しました。"));
+    QVERIFY2(lines[1].startsWith(
+                 QStringLiteral("プリンタ「PDF2」が印刷ジョブを受け付けませんでした（")) &&
+                 lines[1].contains(QStringLiteral("PDF2")),
+             qPrintable(lines[1]));
     VerifyNothingPrinted();
 }
 

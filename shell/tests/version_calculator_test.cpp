@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "modal_driver.h"
 #include "shell/calculator_launcher.h"
+#include "shell/tests/modal_watcher.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
 using quorvel::shell::WindowCommands;
-using quorvel::shell::testing::ModalDriver;
+using quorvel::shell::testing::ModalWatcher;
 
 namespace {
 
@@ -75,12 +75,12 @@ void VersionCalculatorTest::versionWindowTextsAndKeys() {
     QFETCH(int, key);
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     QString caption, title, description, address;
     bool okIsDefault = false;
     bool fixedSize = false;
     Qt::WindowFlags flags;
-    driver.Expect(QStringLiteral("AboutForm"), [&](QWidget* modal) {
+    driver.expect(QStringLiteral("AboutForm"), [&](QWidget* modal) {
         caption = modal->windowTitle();
         title = LabelText(modal, QStringLiteral("lblTitle"));
         description = LabelText(modal, QStringLiteral("lblDescription(0)"));
@@ -111,7 +111,7 @@ void VersionCalculatorTest::calculatorStartsOncePerPress() {
     ScopedPath path(bin.path());
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     commands.LaunchCalculator();
     commands.LaunchCalculator();
     QTRY_COMPARE_WITH_TIMEOUT(RecordedRuns(record).size(), 2, 10'000);
@@ -125,10 +125,10 @@ void VersionCalculatorTest::warnsWhenNoCalculatorFound() {
     ScopedPath path(empty.path());
     auto window = quorvel::shell::testing::MakeTestWindow();
     WindowCommands commands(window.main.get(), window.clientArea);
-    ModalDriver driver;
+    ModalWatcher driver;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    driver.Expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
+    driver.expect(QStringLiteral("QMessageBox"), [&](QWidget* modal) {
         auto* box = static_cast<QMessageBox*>(modal);
         text = box->text();
         icon = box->icon();

@@ -1,6 +1,5 @@
 #pragma once
-// Shared pieces of the main window's tests: a watcher that answers the modal dialogs a test
-// expects and fails the test on any other (instead of hanging in its event loop), and a shown,
+// Shared pieces of the main window's tests: the modal watcher (modal_watcher.h) and a shown,
 // active MainForm with a fixed clock.
 
 #include <QApplication>
@@ -16,39 +15,9 @@
 #include "composition/composition.h"
 #include "shell/application_setup.h"
 #include "shell/main_form.h"
+#include "shell/tests/modal_watcher.h"
 
 namespace quorvel::shell::testing {
-
-class ModalWatcher : public QObject {
-  public:
-    using Handler = std::function<void(QWidget* modal)>;
-
-    ModalWatcher();
-    // The next modal that appears is handed to `handler`, which must close it.
-    void expect(Handler handler);
-    // Unexpected modals, modals left open, and expectations never met; clears the record.
-    QStringList takeProblems();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void poll();
-    bool isTaken(const QWidget* modal);
-    void take(QWidget* modal);
-
-    QTimer m_timer;
-    std::deque<Handler> m_expected;
-    QStringList m_problems;
-    // Every modal already taken, for as long as it stays shown. One that a nested modal covered
-    // comes back on top while its handler still runs, and is neither new nor unexpected then.
-    QList<QPointer<QWidget>> m_taken;
-    QPointer<QWidget> m_top;  // the modal on top at the last tick
-    int m_ticksOpen = 0;
-};
-
-// A short description of a modal for failure messages.
-QString Describe(QWidget* modal);
 
 // The fixed day of the tests' clock: 5 March 2014.
 inline Date TestDay() {
@@ -62,6 +31,8 @@ std::unique_ptr<MainForm> ShowMainForm();
 // calls showForm() and its cleanup() slot closeForm(), which fails the test on any modal that was
 // unexpected, left open or expected and never seen.
 class ShownFormTest : public QObject {
+    Q_OBJECT
+
   protected:
     void showForm() { m_form = ShowMainForm(); }
     void closeForm();

@@ -124,8 +124,7 @@ TEST(UnprivilegedTest, IntoAFolderWithoutWriteRightsKeepsTheOldFile) {
 }
 
 TEST(UnprivilegedTest, OverAReadOnlyFileInAWritableFolder) {
-    // The folder allows a rename, so the save may replace the file; it must then hold the whole
-    // new report, or else fail and keep the old one.
+    // The folder would allow the rename, yet a file the user may not write is refused and kept.
     if (IsRoot()) {
         GTEST_SKIP() << "root writes everywhere; run as an unprivileged user (setpriv)";
     }
@@ -133,10 +132,14 @@ TEST(UnprivilegedTest, OverAReadOnlyFileInAWritableFolder) {
     const std::string path = dir.File("Data_240229");
     WriteBytes(path, kOldReport);
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    const model::MainModel m = WithReport(1024);
-    const auto warning = m.SaveReport(path);
+    const auto warning = WithReport(1024).SaveReport(path);
+    ExpectWarningFor(warning, path);
+    EXPECT_TRUE(warning->ends_with("読み取り専用のファイルです。")) << *warning;
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
     chmod(path.c_str(), 0644);
-    EXPECT_EQ(ReadBytes(path), warning ? kOldReport : m.ReportText());
+    EXPECT_EQ(ReadBytes(path), kOldReport);
     EXPECT_EQ(ListFolder(dir.Path()), "Data_240229\n");
 }
 
