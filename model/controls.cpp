@@ -99,6 +99,18 @@ std::optional<int> ParseIndex(std::string_view digits) {
 
 }  // namespace
 
+std::optional<int> InputBoxNumber(Control control) {
+    const ControlInfo* info = FindInfo(control);
+    if (info == nullptr || info->inputBox < 0) {
+        return std::nullopt;
+    }
+    return info->inputBox;
+}
+
+Control InputBox(int number) {
+    return kControls[static_cast<std::size_t>(number)].control;  // Text1..Text5 lead the table
+}
+
 bool IsControl(ControlId id) {
     const ControlInfo* info = FindInfo(id.control);
     if (info == nullptr) {

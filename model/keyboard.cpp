@@ -18,19 +18,13 @@ std::optional<ControlId> FocusSuccessor(ControlId box) {
         return std::nullopt;
     }
     const int i = box.index;
+    if (const std::optional<int> number = InputBoxNumber(box.control)) {
+        // The panel's next input box, after its last one the count.
+        const int next = *number + 1;
+        return next < kInputBoxes[static_cast<std::size_t>(i)] ? Next(InputBox(next), i)
+                                                               : Next(Control::txtN, i);
+    }
     switch (box.control) {
-        case Control::Text1:
-        case Control::Text2:
-        case Control::Text3:
-        case Control::Text4:
-        case Control::Text5: {
-            // The panel's next input box, after its last one the count.
-            const int next = static_cast<int>(box.control) - static_cast<int>(Control::Text1) + 1;
-            if (next < kInputBoxes[static_cast<std::size_t>(i)]) {
-                return Next(static_cast<Control>(static_cast<int>(Control::Text1) + next), i);
-            }
-            return Next(Control::txtN, i);
-        }
         case Control::txtN:
             return Next(Control::enter, i);
         default:
@@ -42,18 +36,8 @@ bool SelectsAllOnFocus(ControlId box) {
     if (!IsControl(box)) {
         return false;
     }
-    switch (box.control) {
-        case Control::Text1:
-        case Control::Text2:
-        case Control::Text3:
-        case Control::Text4:
-        case Control::Text5:
-        case Control::txtN:
-        case Control::UnitWeight:
-            return true;
-        default:
-            return false;
-    }
+    return InputBoxNumber(box.control) || box.control == Control::txtN ||
+           box.control == Control::UnitWeight;
 }
 
 }  // namespace quorvel::model

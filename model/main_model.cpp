@@ -108,14 +108,10 @@ const std::string* MainModel::TextBoxText(ControlId box) const {
     if (!IsControl(box)) {
         return nullptr;
     }
+    if (const std::optional<int> number = InputBoxNumber(box.control)) {
+        return &m_inputs[box.index].Text[*number];
+    }
     switch (box.control) {
-        case Control::Text1:
-        case Control::Text2:
-        case Control::Text3:
-        case Control::Text4:
-        case Control::Text5:
-            return &m_inputs[box.index]
-                        .Text[static_cast<int>(box.control) - static_cast<int>(Control::Text1)];
         case Control::txtN:
             return &m_inputs[box.index].txtN;
         case Control::UnitWeight:

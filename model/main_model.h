@@ -48,6 +48,11 @@ std::string ControlName(ControlId id);  // "" for an id that is not a control of
 ControlType TypeOf(ControlId id);       // Label for an id that is not a control of the window
 // Every control of the window, panel by panel, in a fixed order.
 const std::vector<ControlId>& AllControls();
+// Text1..Text5: the input box's place in its panel, 0..4 (ShapeInputs::Text, kInputBoxes); no
+// value for any other control.
+std::optional<int> InputBoxNumber(Control control);
+// Text1..Text5 for a place 0..4.
+Control InputBox(int number);
 
 // Keyboard rules of the input boxes.
 std::optional<ControlId> FocusSuccessor(ControlId box);  // the Enter-key chain; none: no handling

@@ -61,13 +61,14 @@ AboutForm::AboutForm(QWidget* parent)
 void AboutForm::createPictures() {
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
-    icon->setPixmap(LoadPicture(QString::fromUtf8(pictures::kAbout)).scaled(64, 64));
+    icon->setPixmap(LoadPicture(QString::fromUtf8(pictures::kAbout), icon->devicePixelRatioF()));
     icon->setGeometry(Px(240), Px(240), 64, 64);
 
     // The banner box sizes itself to its picture, as on the main window.
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Picture4"));
-    banner->setPixmap(LoadPicture(QString::fromUtf8(pictures::kBanner)));
+    banner->setPixmap(
+        LoadPicture(QString::fromUtf8(pictures::kBanner), banner->devicePixelRatioF()));
     banner->move(Px(1548), Px(1440));
     banner->adjustSize();
 }

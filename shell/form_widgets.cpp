@@ -171,7 +171,7 @@ QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips plac
 QLabel* Placer::picture(const QString& name, const QString& resource, Twips place) {
     auto* label = new QLabel(m_parent);
     label->setObjectName(name);
-    label->setPixmap(LoadPicture(resource));
+    label->setPixmap(LoadPicture(resource, m_parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (place.width > 0) {
         label->setGeometry(place.toPixels());

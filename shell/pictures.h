@@ -3,11 +3,15 @@
 // in under ":/pictures/" as PNG files rendered from those drawings (resources/render_pictures.cpp):
 // Qt reads PNG by itself, so the window needs no SVG support at run time. RegisterPictures makes
 // them reachable; it must run once before the first picture is loaded (the resources live in a
-// static library, so nothing registers them by itself). LoadPicture reads one of them.
+// static library, so nothing registers them by itself).
+//
+// Every picture is also rendered at twice and three times its size (NAME@2x.png, NAME@3x.png),
+// so that it stays sharp on a screen scaled to 200 % or 300 %: LoadPicture takes the rendering
+// for the screen's device pixel ratio, LoadIcon the one for the application's.
 
+#include <QIcon>
 #include <QPixmap>
-
-class QString;
+#include <QString>
 
 namespace quorvel::shell {
 
@@ -25,9 +29,10 @@ inline constexpr const char* kAbout = ":/pictures/about.png";             // 64 
 
 void RegisterPictures();
 
-// One of the pictures above, read as the PNG file it is. The format is named, not guessed:
-// guessing it makes Qt load every installed image plugin (SVG, JPEG, GIF, ...) to ask each whether
-// it reads the file, which costs the start-up about a millisecond and a half.
-QPixmap LoadPicture(const QString& resource);
+// The picture `resource` for a device pixel ratio of `ratio`: the 1x file at 1, else the @2x or
+// @3x rendering (the next larger one, at most @3x), which shows at the picture's own size.
+QPixmap LoadPicture(const QString& resource, qreal ratio);
+// The icon `resource`: the 1x file, and the @2x or @3x rendering on a scaled screen.
+QIcon LoadIcon(const QString& resource);
 
 }  // namespace quorvel::shell

@@ -1,5 +1,6 @@
 // render_pictures: renders the SVG drawings of this folder into the PNG files the application
-// loads, each at the size written in its SVG, on a transparent background. The application
+// loads, each at the size written in its SVG and at twice and three times that size for screens
+// at 200 % and 300 % (NAME@2x.png, NAME@3x.png), on a transparent background. The application
 // itself then needs no SVG support at run time.
 //
 //   cmake --build BUILD --target render_pictures
@@ -48,9 +49,17 @@ int RenderFolder(const QDir& folder) {
     bool ok = true;
     for (const QString& svg : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
         QSvgRenderer drawing;
-        const QString png = folder.filePath(svg.chopped(4) + QStringLiteral(".png"));
-        ok = Load(drawing, folder.filePath(svg)) && Render(drawing, drawing.defaultSize(), png) &&
-             ok;
+        if (!Load(drawing, folder.filePath(svg))) {
+            ok = false;
+            continue;
+        }
+        const QString name = folder.filePath(svg.chopped(4));
+        ok = Render(drawing, drawing.defaultSize(), name + QStringLiteral(".png")) && ok;
+        for (const int scale : {2, 3}) {
+            ok = Render(drawing, drawing.defaultSize() * scale,
+                        name + QStringLiteral("@%1x.png").arg(scale)) &&
+                 ok;
+        }
     }
     return ok ? 0 : 1;
 }

@@ -44,3 +44,13 @@ foreach(desktop IN ITEMS large:1280x1024 panel:1366x768 small:1024x600 scaled:19
   set_tests_properties(window.desktop_${name} PROPERTIES
     WORKING_DIRECTORY ${window_data_dir} ENVIRONMENT "${desktop_env}")
 endforeach()
+
+# The pictures on screens scaled to 200 % and 300 %.
+add_executable(window_hidpi_test window_hidpi_test.cpp)
+target_link_libraries(window_hidpi_test PRIVATE quorvel_window_fixture)
+foreach(scale 2 3)
+  add_test(NAME window.hidpi_${scale}x COMMAND window_hidpi_test)
+  set_tests_properties(window.hidpi_${scale}x PROPERTIES
+    WORKING_DIRECTORY ${window_data_dir}
+    ENVIRONMENT "QT_QPA_PLATFORM=${window_offscreen};QT_SCALE_FACTOR=${scale};XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
+endforeach()
