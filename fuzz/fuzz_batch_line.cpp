@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         start = end + 1;
     }
-    batch::ParseIsoDate(text);
+    ParseIsoDate(text);
     const auto command = batch::ParseCommandLine(args);
     if (const auto* line = std::get_if<batch::CommandLine>(&command)) {
         FUZZ_CHECK(!line->script.empty());
