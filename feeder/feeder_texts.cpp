@@ -1,9 +1,9 @@
 // CheckFeeder: the dialog's recomputation, from the input texts to the output texts.
 
-#include <charconv>
 #include <string>
 
 #include "feeder/feeder.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::feeder {
 
@@ -62,14 +62,7 @@ void WriteFound(const FeederValues& v, const FeederSize& size, FeederCheck& chec
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
-    // Wide enough for any double in fixed notation with a few decimals.
-    char buffer[400];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) {
-        return "";
-    }
-    return std::string(buffer, written.ptr);
+    return PrintfFixed(value, decimals);
 }
 
 FeederCheck CheckFeeder(const FeederInputs& inputs) {

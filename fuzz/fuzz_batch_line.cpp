@@ -30,6 +30,10 @@ void CheckLine(std::string_view line) {
         const std::string name = model::FeederControlName(*action->feeder);
         FUZZ_CHECK(model::ParseFeederControlName(name) == action->feeder);
         FUZZ_CHECK(line.find(name) != std::string_view::npos);
+    } else if (named && action->gating) {
+        const std::string name = model::GatingControlName(*action->gating);
+        FUZZ_CHECK(model::ParseGatingName(name) == action->gating);
+        FUZZ_CHECK(line.find(name) != std::string_view::npos);
     } else if (named) {
         FUZZ_CHECK(model::IsControl(action->control));
         const std::string name = model::ControlName(action->control);

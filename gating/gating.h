@@ -148,8 +148,8 @@ enum class Output {
 inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::Status) + 1;
 using OutputTexts = std::array<std::string, kOutputCount>;
 
-// The label texts: numbers as printf's "%.Nf" in the C locale gives them (feeder::FixedText),
-// whatever the process locale; "" for an output whose step did not run.
+// The label texts: numbers as printf's "%.Nf" in the C locale gives them (PrintfFixed), whatever
+// the process locale; "" for an output whose step did not run.
 OutputTexts FormatOutputs(const GatingResult& result);
 std::string StatusText(const GatingResult& result);
 
