@@ -490,6 +490,7 @@ TEST(WorkFileTest, TheExampleOpensAndUnknownMembersAreIgnored) {
     EXPECT_EQ(read.state->material, (WorkMaterial{"FC250_7.3", "7.3"}));
     EXPECT_EQ(read.state->feeder.sleeve, feeder::Sleeve::Insulating);
     EXPECT_EQ(read.state->feeder.inputs.Mef, "1.2");
+    EXPECT_TRUE(ReadWorkFile("\xEF\xBB\xBF" + Example()).state) << "an editor's byte order mark";
     const WorkFileRead extended =
         ReadWorkFile(Edited(Example(), "\"chkDen\"", "\"later\": {\"list\": [1]}, \"chkDen\""));
     EXPECT_TRUE(extended.state) << extended.reason;
