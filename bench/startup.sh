@@ -4,6 +4,7 @@
 #
 #   bash bench/startup.sh [RUNS]        (RUNS >= 20, default 20; BUILD=folder, default build)
 #   COMPARE=other-build bash bench/startup.sh 30    also times other-build/quorvel, alternating
+#                                                   (several builds: COMPARE=build-a:build-b)
 #
 # Each program is started RUNS times under one Xvfb, alternating, after one unmeasured warm-up
 # each. bench/map_wait measures exec -> MapNotify of the main window and reads VmHWM. The script
@@ -26,14 +27,17 @@ bash scripts/build.sh "$build" -DQUORVEL_BUILD_BENCH=ON --target quorvel --targe
 for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
 done
-# A second build of quorvel (e.g. of the code before a change), timed in the same alternation.
-compare="${COMPARE:-}"
-names="floor text quorvel"
-if [ -n "$compare" ]; then
-    case "$compare" in /*) ;; *) compare="$root/$compare" ;; esac
-    [ -x "$compare/quorvel" ] || { echo "startup.sh: $compare/quorvel was not built" >&2; exit 1; }
-    names="$names compare"
+# Other builds of quorvel (e.g. of the code before a change), timed in the same alternation.
+compares=()
+if [ -n "${COMPARE:-}" ]; then
+    IFS=: read -r -a compares <<<"$COMPARE"
 fi
+for i in "${!compares[@]}"; do
+    case "${compares[$i]}" in /*) ;; *) compares[$i]="$root/${compares[$i]}" ;; esac
+    [ -x "${compares[$i]}/quorvel" ] || { echo "startup.sh: ${compares[$i]}/quorvel was not built" >&2; exit 1; }
+done
+names="floor text quorvel"
+for i in "${!compares[@]}"; do names="$names compare$i"; done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -62,12 +66,12 @@ measure() {  # program -> appends "ms kb cpu-ms" to $work/<name>
 measure warm "$build/bench/bare_window" >/dev/null
 measure warm "$build/bench/bare_window" --text >/dev/null
 measure warm "$build/quorvel" >/dev/null
-if [ -n "$compare" ]; then measure warm "$compare/quorvel" >/dev/null; fi
+for c in "${compares[@]}"; do measure warm "$c/quorvel" >/dev/null; done
 for _ in $(seq "$runs"); do
     measure floor "$build/bench/bare_window"
     measure text "$build/bench/bare_window" --text
     measure quorvel "$build/quorvel"
-    if [ -n "$compare" ]; then measure compare "$compare/quorvel"; fi
+    for i in "${!compares[@]}"; do measure "compare$i" "${compares[$i]}/quorvel"; done
 done
 
 median() {  # column file
@@ -94,10 +98,11 @@ ratios() {  # label a-ms b-ms a-kb b-kb a-cpu b-cpu [note]
 }
 ratios "quorvel / bare" "$q_ms" "$f_ms" "$q_kb" "$f_kb" "$q_cpu" "$f_cpu"
 ratios "quorvel / text floor" "$q_ms" "$t_ms" "$q_kb" "$t_kb" "$q_cpu" "$t_cpu" "   (targets <= 1.15, <= 1.20)"
-if [ -n "$compare" ]; then
-    c_ms=$(median 1 "$work/compare"); c_kb=$(median 2 "$work/compare"); c_cpu=$(median 3 "$work/compare")
-    row "compared quorvel" "$c_ms" "$c_kb" "$c_cpu"
-    echo "  ($compare)"
-    ratios "compared / text floor" "$c_ms" "$t_ms" "$c_kb" "$t_kb" "$c_cpu" "$t_cpu"
-    ratios "quorvel / compared" "$q_ms" "$c_ms" "$q_kb" "$c_kb" "$q_cpu" "$c_cpu"
-fi
+for i in "${!compares[@]}"; do
+    f="$work/compare$i"
+    c_ms=$(median 1 "$f"); c_kb=$(median 2 "$f"); c_cpu=$(median 3 "$f")
+    echo "compared: ${compares[$i]}/quorvel"
+    row "  compared quorvel" "$c_ms" "$c_kb" "$c_cpu"
+    ratios "  compared / text floor" "$c_ms" "$t_ms" "$c_kb" "$t_kb" "$c_cpu" "$t_cpu"
+    ratios "  quorvel / compared" "$q_ms" "$c_ms" "$q_kb" "$c_kb" "$q_cpu" "$c_cpu"
+done

@@ -123,11 +123,14 @@ class WindowStyle : public QProxyStyle {
 };
 
 void AliasDesignFont() {
-    if (!QFontDatabase::hasFamily(kDesignFontStandIn)) {
+    // families(), not hasFamily(): that looks each name up through fontconfig first, which costs
+    // about as much as loading fontconfig's settings.
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(kDesignFontStandIn, Qt::CaseInsensitive)) {
         return;
     }
     for (const QString& name : kDesignFontNames) {
-        if (QFontDatabase::hasFamily(name)) {
+        if (installed.contains(name, Qt::CaseInsensitive)) {
             continue;  // the design font itself is installed
         }
         QPlatformFontDatabase::registerAliasToFontFamily(kDesignFontStandIn, name);
