@@ -1,46 +1,8 @@
-// The command line of quorvel-batch and its date option.
+// The command line of quorvel-batch.
 
 #include "batch/script.h"
 
 namespace quorvel::batch {
-
-namespace {
-
-std::optional<int> Digits(std::string_view text) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
-
-std::optional<Date> ParseIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return std::nullopt;
-    }
-    const std::optional<int> year = Digits(text.substr(0, 4));
-    const std::optional<int> month = Digits(text.substr(5, 2));
-    const std::optional<int> day = Digits(text.substr(8, 2));
-    if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month)) {
-        return std::nullopt;
-    }
-    return Date{*year, *month, *day};
-}
 
 std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;

@@ -62,7 +62,5 @@ struct CommandLine {
     bool version = false;
 };
 std::variant<CommandLine, Error> ParseCommandLine(const std::vector<std::string_view>& args);
-// "YYYY-MM-DD" of a real calendar date (years 0001 to 9999).
-std::optional<Date> ParseIsoDate(std::string_view text);
 
 }  // namespace quorvel::batch

@@ -2,13 +2,16 @@
 // until its first top-level window was mapped, and the program's peak resident memory.
 //
 //   map_wait [--settle MS] [--timeout MS] PROGRAM [ARGS...]
-//   prints: startup_ms=<float> vmhwm_kb=<int>
+//   prints: startup_ms=<float> vmhwm_kb=<int> cpu_ms=<float>
 //
 // It listens for MapNotify on the root window (there is no window manager under Xvfb, so a
 // top-level window is a child of the root) instead of polling, so the figure is exact to the
-// event. After the map it waits `settle` ms so the peak memory includes the first paint, reads
-// VmHWM from /proc, then ends the program with SIGTERM.
+// event. At the map it reads the CPU time the program's threads have used so far (from their
+// schedstat, exact to the nanosecond): on a loaded machine that figure varies much less than the
+// time to the map. After the map it waits `settle` ms so the peak memory includes the first
+// paint, reads VmHWM from /proc, then ends the program with SIGTERM.
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,6 +41,28 @@ long PeakResidentKb(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The CPU time all threads of `pid` have run, in ms: the first field of each thread's schedstat.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) {
+        return -1;
+    }
+    double total = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double runNs = 0;
+        if (stat >> runNs) {
+            total += runNs / 1e6;
+        }
+    }
+    closedir(dir);
+    return total;
 }
 
 bool ChildExited(pid_t pid) {
@@ -121,10 +146,11 @@ int main(int argc, char* argv[]) {
         EndChild(pid);
         return 1;
     }
+    const double cpuMs = CpuMs(pid);
     usleep(static_cast<useconds_t>(settleMs) * 1000);
     const long peakKb = PeakResidentKb(pid);
     EndChild(pid);
     XCloseDisplay(display);
-    std::printf("startup_ms=%.2f vmhwm_kb=%ld\n", mapped - start, peakKb);
+    std::printf("startup_ms=%.2f vmhwm_kb=%ld cpu_ms=%.2f\n", mapped - start, peakKb, cpuMs);
     return 0;
 }

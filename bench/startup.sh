@@ -3,10 +3,13 @@
 # beside the same window with one line of Japanese text (the floor of a window that shows text).
 #
 #   bash bench/startup.sh [RUNS]        (RUNS >= 20, default 20; BUILD=folder, default build)
+#   COMPARE=other-build bash bench/startup.sh 30    also times other-build/quorvel, alternating
+#                                                   (several builds: COMPARE=build-a:build-b)
 #
 # Each program is started RUNS times under one Xvfb, alternating, after one unmeasured warm-up
 # each. bench/map_wait measures exec -> MapNotify of the main window and reads VmHWM. The script
-# prints the medians and the ratios to the floor; the target is a ratio of at most 1.3.
+# prints the medians and the ratios to both floors; the targets are at most 1.15 × the text
+# floor's time and 1.2 × its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -24,6 +27,17 @@ bash scripts/build.sh "$build" -DQUORVEL_BUILD_BENCH=ON --target quorvel --targe
 for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
 done
+# Other builds of quorvel (e.g. of the code before a change), timed in the same alternation.
+compares=()
+if [ -n "${COMPARE:-}" ]; then
+    IFS=: read -r -a compares <<<"$COMPARE"
+fi
+for i in "${!compares[@]}"; do
+    case "${compares[$i]}" in /*) ;; *) compares[$i]="$root/${compares[$i]}" ;; esac
+    [ -x "${compares[$i]}/quorvel" ] || { echo "startup.sh: ${compares[$i]}/quorvel was not built" >&2; exit 1; }
+done
+names="floor text quorvel"
+for i in "${!compares[@]}"; do names="$names compare$i"; done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -42,36 +56,53 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-measure() {  # program -> appends "ms kb" to $work/<name>
+measure() {  # program -> appends "ms kb cpu-ms" to $work/<name>
     local name=$1; shift
-    "$build/bench/map_wait" "$@" | sed -n 's/^startup_ms=\([0-9.]*\) vmhwm_kb=\([0-9]*\)$/\1 \2/p' >>"$work/$name"
+    "$build/bench/map_wait" "$@" |
+        sed -n 's/^startup_ms=\([0-9.]*\) vmhwm_kb=\([0-9]*\) cpu_ms=\([0-9.]*\)$/\1 \2 \3/p' >>"$work/$name"
 }
 
 # The application runs where the sample Quorvel.INI is, as scripts/run.sh starts it.
 measure warm "$build/bench/bare_window" >/dev/null
 measure warm "$build/bench/bare_window" --text >/dev/null
 measure warm "$build/quorvel" >/dev/null
+for c in "${compares[@]}"; do measure warm "$c/quorvel" >/dev/null; done
 for _ in $(seq "$runs"); do
     measure floor "$build/bench/bare_window"
     measure text "$build/bench/bare_window" --text
     measure quorvel "$build/quorvel"
+    for i in "${!compares[@]}"; do measure "compare$i" "${compares[$i]}/quorvel"; done
 done
 
 median() {  # column file
     sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
         if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-for name in floor text quorvel; do
+for name in $names; do
     n=$(wc -l <"$work/$name")
     [ "$n" -eq "$runs" ] || { echo "startup.sh: only $n of $runs runs of $name succeeded" >&2; exit 1; }
 done
-f_ms=$(median 1 "$work/floor");   f_kb=$(median 2 "$work/floor")
-t_ms=$(median 1 "$work/text");    t_kb=$(median 2 "$work/text")
-q_ms=$(median 1 "$work/quorvel"); q_kb=$(median 2 "$work/quorvel")
-printf '%-22s %12s %14s\n' "($runs runs, median)" "exec->map ms" "VmHWM kB"
-printf '%-22s %12s %14s\n' "bare QMainWindow" "$f_ms" "$f_kb"
-printf '%-22s %12s %14s\n' "bare + Japanese text" "$t_ms" "$t_kb"
-printf '%-22s %12s %14s\n' "quorvel" "$q_ms" "$q_kb"
-awk -v a="$q_ms" -v b="$f_ms" -v c="$q_kb" -v d="$f_kb" -v e="$t_ms" -v f="$t_kb" 'BEGIN {
-    printf "%-22s %12.2f %14.2f   (target <= 1.30)\n", "quorvel / bare", a / b, c / d
-    printf "%-22s %12.2f %14.2f\n", "quorvel / text floor", a / e, c / f }'
+# The CPU column is the CPU time of the program's threads until the map: on a loaded machine it
+# varies less than the time, so it shows the effect of a change more clearly.
+f_ms=$(median 1 "$work/floor");   f_kb=$(median 2 "$work/floor");   f_cpu=$(median 3 "$work/floor")
+t_ms=$(median 1 "$work/text");    t_kb=$(median 2 "$work/text");    t_cpu=$(median 3 "$work/text")
+q_ms=$(median 1 "$work/quorvel"); q_kb=$(median 2 "$work/quorvel"); q_cpu=$(median 3 "$work/quorvel")
+row() { printf '%-22s %12s %14s %10s\n' "$@"; }
+row "($runs runs, median)" "exec->map ms" "VmHWM kB" "CPU ms"
+row "bare QMainWindow" "$f_ms" "$f_kb" "$f_cpu"
+row "bare + Japanese text" "$t_ms" "$t_kb" "$t_cpu"
+row "quorvel" "$q_ms" "$q_kb" "$q_cpu"
+ratios() {  # label a-ms b-ms a-kb b-kb a-cpu b-cpu [note]
+    awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v d="$5" -v e="$6" -v f="$7" -v n="${8:-}" 'BEGIN {
+        printf "%-22s %12.2f %14.2f %10.2f%s\n", l, a / b, c / d, e / f, n }'
+}
+ratios "quorvel / bare" "$q_ms" "$f_ms" "$q_kb" "$f_kb" "$q_cpu" "$f_cpu"
+ratios "quorvel / text floor" "$q_ms" "$t_ms" "$q_kb" "$t_kb" "$q_cpu" "$t_cpu" "   (targets <= 1.15, <= 1.20)"
+for i in "${!compares[@]}"; do
+    f="$work/compare$i"
+    c_ms=$(median 1 "$f"); c_kb=$(median 2 "$f"); c_cpu=$(median 3 "$f")
+    echo "compared: ${compares[$i]}/quorvel"
+    row "  compared quorvel" "$c_ms" "$c_kb" "$c_cpu"
+    ratios "  compared / text floor" "$c_ms" "$t_ms" "$c_kb" "$t_kb" "$c_cpu" "$t_cpu"
+    ratios "  quorvel / compared" "$q_ms" "$c_ms" "$q_kb" "$c_kb" "$q_cpu" "$c_cpu"
+done

@@ -151,6 +151,10 @@ void ClearComposition(UnitTable& table, ResultPanel& panel,
 // goes, so that a spreadsheet reads it as a number.
 std::string UnitTableCsv(const UnitTable& table, std::string_view materialLabel);
 
+// "YYYY-MM-DD" of a real calendar date (years 0001 to 9999), and a date in that form.
+std::optional<Date> ParseIsoDate(std::string_view text);
+std::string IsoDateText(const Date& date);
+
 // "Data_" + yymmdd, the save dialog's default name.
 std::string DefaultReportFileName(const Date& today);
 

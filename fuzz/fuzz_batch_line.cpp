@@ -30,6 +30,10 @@ void CheckLine(std::string_view line) {
         const std::string name = model::FeederControlName(*action->feeder);
         FUZZ_CHECK(model::ParseFeederControlName(name) == action->feeder);
         FUZZ_CHECK(line.find(name) != std::string_view::npos);
+    } else if (named && action->gating) {
+        const std::string name = model::GatingControlName(*action->gating);
+        FUZZ_CHECK(model::ParseGatingName(name) == action->gating);
+        FUZZ_CHECK(line.find(name) != std::string_view::npos);
     } else if (named) {
         FUZZ_CHECK(model::IsControl(action->control));
         const std::string name = model::ControlName(action->control);
@@ -60,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         start = end + 1;
     }
-    batch::ParseIsoDate(text);
+    ParseIsoDate(text);
     const auto command = batch::ParseCommandLine(args);
     if (const auto* line = std::get_if<batch::CommandLine>(&command)) {
         FUZZ_CHECK(!line->script.empty());

@@ -39,7 +39,8 @@ void CheckChain(const GatingResult& r) {
           r.runnerVelocity, r.ingateVelocity, r.requiredIngateRatio}) {
         FUZZ_CHECK(Positive(x));
     }
-    FUZZ_CHECK(r.yield > 0 && r.yield <= 100 * (1 + 1e-12));
+    // A casting weight near the smallest double may give a yield that underflows to 0.
+    FUZZ_CHECK(r.yield >= 0 && r.yield <= 100 * (1 + 1e-12));
     const double tolerance = 1e-9;
     for (const double a : {r.sprueArea, r.runnerArea, r.ingateArea}) {
         FUZZ_CHECK(a >= r.chokeArea * (1 - tolerance));

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ void CheckDoubleTexts(double x) {
     // Near DBL_MAX a 15-digit text may round beyond it; weights never come close.
     if ((std::fabs(x) >= DBL_MIN && std::fabs(x) < 1e308) || x == 0) {
         CheckReadsBack(DoubleToText(x), x, std::fabs(x) * 1e-14);
+    }
+    // printf's fixed form, digit for digit (the fuzzer runs in the C locale).
+    for (const int n : {0, 1, 2, 7}) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.*f", n, x);
+        FUZZ_CHECK(PrintfFixed(x, n) == expected);
     }
     if (const std::optional<float> single = StoreSingle(x)) {
         FUZZ_CHECK(std::isfinite(*single));

@@ -6,7 +6,7 @@
 // The window hands its box texts and combo positions over as GatingInputs. ReadInputs checks
 // them in a fixed order (a box the chosen method or gate position does not use is not read) and
 // names the first one that fails by its caption; Calculate runs the ten steps in double,
-// evaluated as written; OutputTexts turns the result into the label texts and the status line.
+// evaluated as written; FormatOutputs turns the result into the label texts and the status line.
 // ApplyFamily sets the boxes a material family starts with. Nothing here holds state, reads a
 // global or depends on the process locale.
 
@@ -148,8 +148,8 @@ enum class Output {
 inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::Status) + 1;
 using OutputTexts = std::array<std::string, kOutputCount>;
 
-// The label texts: numbers as printf's "%.Nf" in the C locale gives them (feeder::FixedText),
-// whatever the process locale; "" for an output whose step did not run.
+// The label texts: numbers as printf's "%.Nf" in the C locale gives them (PrintfFixed), whatever
+// the process locale; "" for an output whose step did not run.
 OutputTexts FormatOutputs(const GatingResult& result);
 std::string StatusText(const GatingResult& result);
 

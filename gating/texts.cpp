@@ -1,6 +1,7 @@
 // The label texts and the status line.
 
 #include "gating/gating.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::gating {
 namespace {
@@ -22,8 +23,6 @@ std::string_view ChokeText(Choke choke) {
 }
 
 }  // namespace
-
-using feeder::FixedText;
 
 std::string StatusText(const GatingResult& result) {
     switch (result.status) {
@@ -65,32 +64,32 @@ OutputTexts FormatOutputs(const GatingResult& r) {
     OutputTexts out;
     const int steps = r.StepsDone();
     if (steps >= 1) {
-        Set(out, Output::PouredWeight, FixedText(r.pouredWeight, 2));
-        Set(out, Output::Yield, FixedText(r.yield, 1));
+        Set(out, Output::PouredWeight, PrintfFixed(r.pouredWeight, 2));
+        Set(out, Output::Yield, PrintfFixed(r.yield, 1));
     }
     if (steps >= 3) {
-        Set(out, Output::PouringTime, FixedText(r.pouringTime, 1));
-        Set(out, Output::PouringRate, FixedText(r.pouringRate, 2));
+        Set(out, Output::PouringTime, PrintfFixed(r.pouringTime, 1));
+        Set(out, Output::PouringRate, PrintfFixed(r.pouringRate, 2));
     }
     if (steps >= 10) {
-        Set(out, Output::EffectiveHead, FixedText(r.effectiveHead, 1));
-        Set(out, Output::ChokeVelocity, FixedText(r.chokeVelocity / 1000, 2));
-        Set(out, Output::ChokeArea, FixedText(r.chokeArea, 1));
+        Set(out, Output::EffectiveHead, PrintfFixed(r.effectiveHead, 1));
+        Set(out, Output::ChokeVelocity, PrintfFixed(r.chokeVelocity / 1000, 2));
+        Set(out, Output::ChokeArea, PrintfFixed(r.chokeArea, 1));
         Set(out, Output::Choke, std::string(ChokeText(r.choke)));
         Set(out, Output::System, r.pressurised ? "加圧" : "非加圧");
-        Set(out, Output::SprueArea, FixedText(r.sprueArea, 1));
-        Set(out, Output::SprueDiameter, FixedText(r.sprueDiameter, 1));
-        Set(out, Output::SprueTopDiameter, FixedText(r.sprueTopDiameter, 1));
-        Set(out, Output::RunnerArea, FixedText(r.runnerArea, 1));
-        Set(out, Output::RunnerHeight, FixedText(r.runnerHeight, 1));
-        Set(out, Output::RunnerNarrowWidth, FixedText(r.runnerNarrowWidth, 1));
-        Set(out, Output::RunnerWideWidth, FixedText(r.runnerWideWidth, 1));
-        Set(out, Output::IngateArea, FixedText(r.ingateArea, 1));
-        Set(out, Output::IngateWidth, FixedText(r.ingateWidth, 1));
-        Set(out, Output::SprueVelocity, FixedText(r.sprueVelocity, 2));
-        Set(out, Output::RunnerVelocity, FixedText(r.runnerVelocity, 2));
-        Set(out, Output::IngateVelocity, FixedText(r.ingateVelocity, 2));
-        Set(out, Output::RequiredIngateRatio, FixedText(r.requiredIngateRatio, 2));
+        Set(out, Output::SprueArea, PrintfFixed(r.sprueArea, 1));
+        Set(out, Output::SprueDiameter, PrintfFixed(r.sprueDiameter, 1));
+        Set(out, Output::SprueTopDiameter, PrintfFixed(r.sprueTopDiameter, 1));
+        Set(out, Output::RunnerArea, PrintfFixed(r.runnerArea, 1));
+        Set(out, Output::RunnerHeight, PrintfFixed(r.runnerHeight, 1));
+        Set(out, Output::RunnerNarrowWidth, PrintfFixed(r.runnerNarrowWidth, 1));
+        Set(out, Output::RunnerWideWidth, PrintfFixed(r.runnerWideWidth, 1));
+        Set(out, Output::IngateArea, PrintfFixed(r.ingateArea, 1));
+        Set(out, Output::IngateWidth, PrintfFixed(r.ingateWidth, 1));
+        Set(out, Output::SprueVelocity, PrintfFixed(r.sprueVelocity, 2));
+        Set(out, Output::RunnerVelocity, PrintfFixed(r.runnerVelocity, 2));
+        Set(out, Output::IngateVelocity, PrintfFixed(r.ingateVelocity, 2));
+        Set(out, Output::RequiredIngateRatio, PrintfFixed(r.requiredIngateRatio, 2));
         Set(out, Output::VelocityNote,
             r.velocityExceeded ? "堰の流速が限界流速を超えています" : "");
     }

@@ -177,6 +177,9 @@ std::string GatingModel::Text(const GatingControl& control) const {
         return m_work.inputs[*box];
     }
     if (const auto* combo = std::get_if<GatingCombo>(&control)) {
+        if (*combo == GatingCombo::Family && !Opened()) {
+            return "";  // no family is set before the first opening
+        }
         return std::string(GatingComboItems(*combo)[static_cast<std::size_t>(Position(*combo))]);
     }
     if (const auto* output = std::get_if<gating::Output>(&control)) {

@@ -65,7 +65,8 @@ class GatingModel {
     void Open(const GatingOpening& opening);
     bool Opened() const { return m_work.lastMaterial.has_value(); }
 
-    // The text of any control: a box's text, a combo's selected item, a label; "" for a button.
+    // The text of any control: a box's text, a combo's selected item, a label; "" for a button
+    // and for the family before the first opening.
     std::string Text(const GatingControl& control) const;
     const std::string& Output(gating::Output output) const;
     int Position(GatingCombo combo) const;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "composition/text_encoding.h"
+#include "model/main_model.h"
 #include "model/work_file.h"
 
 namespace quorvel::model {
@@ -17,13 +18,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The boxes each panel has, in panel index order (the window's Text1..Text5; chkHan(0) sits on
-// the tube panel, chkHan(1) on the sphere panel).
-constexpr std::array<int, kShapeCount> kTextBoxes = {5, 3, 4, 1, 5, 4};
 constexpr std::array<const char*, 5> kTextNames = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+
+// Whether the panel has the box Text1..Text5 (`box` 0..4), as the window's control arrays say.
+bool HasTextBox(int panel, int box) {
+    return IsControl({static_cast<Control>(static_cast<int>(Control::Text1) + box), panel});
+}
 // The material list holds at most 32768 entries (N is a 16-bit loop bound).
 constexpr int kMaxListPosition = 32767;
 
+// chkHan(0) sits on the tube panel, chkHan(1) on the sphere panel.
 bool HasHalfShapeBox(int panel) {
     return panel == static_cast<int>(ShapeKind::TubeCylinder) ||
            panel == static_cast<int>(ShapeKind::Sphere);
@@ -38,20 +42,12 @@ std::string ExactText(Number value) {
     return std::string(buffer, written.ptr);
 }
 
-std::string TwoDigits(int value) {
-    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string DateText(const Date& date) {
-    std::string year = std::to_string(date.year);
-    year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
-    return year + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
-}
-
 Json PanelJson(const ShapeInputs& inputs, int panel) {
     Json json = Json::object();
-    for (int box = 0; box < kTextBoxes[panel]; ++box) {
-        json[kTextNames[box]] = inputs.Text[box];
+    for (int box = 0; box < static_cast<int>(kTextNames.size()); ++box) {
+        if (HasTextBox(panel, box)) {
+            json[kTextNames[box]] = inputs.Text[box];
+        }
     }
     if (HasHalfShapeBox(panel)) {
         json["chkHan"] = inputs.half;
@@ -282,32 +278,13 @@ const Json& ObjectElement(const Json& list, const std::string& path, std::size_t
     return value;
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // "yyyy-mm-dd", a date of the calendar.
 Date DateField(const Json& object, const std::string& path, std::string_view key) {
-    const std::string text = TextField(object, path, key);
-    const auto digits = [&](std::size_t from, std::size_t count) {
-        int value = 0;
-        const char* first = text.data() + from;
-        const auto [end, error] = std::from_chars(first, first + count, value);
-        return error == std::errc() && end == first + count && first[0] != '-' ? value : -1;
-    };
-    Date date;
-    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
-    if (shaped) {
-        date = {digits(0, 4), digits(5, 2), digits(8, 2)};
-    }
-    constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool valid = shaped && date.year >= 1 && date.month >= 1 && date.month <= 12 &&
-                       date.day >= 1 && date.day <= kDays[date.month - 1] &&
-                       (date.month != 2 || date.day <= 28 || IsLeapYear(date.year));
-    if (!valid) {
+    const std::optional<Date> date = ParseIsoDate(TextField(object, path, key));
+    if (!date) {
         Fail("項目「" + Member(path, key) + "」が年月日（yyyy-mm-dd）ではありません。");
     }
-    return date;
+    return *date;
 }
 
 void ReadPanels(const Json& top, WorkState& state) {
@@ -316,8 +293,10 @@ void ReadPanels(const Json& top, WorkState& state) {
         const std::string path = Element("panels", panel);
         const Json& json = ObjectElement(panels, "panels", panel);
         ShapeInputs& inputs = state.inputs[panel];
-        for (int box = 0; box < kTextBoxes[panel]; ++box) {
-            inputs.Text[box] = TextField(json, path, kTextNames[box]);
+        for (int box = 0; box < static_cast<int>(kTextNames.size()); ++box) {
+            if (HasTextBox(panel, box)) {
+                inputs.Text[box] = TextField(json, path, kTextNames[box]);
+            }
         }
         if (HasHalfShapeBox(panel)) {
             inputs.half = FlagField(json, path, "chkHan");
@@ -548,7 +527,7 @@ std::string WorkFileText(const WorkState& state) {
     const Json top = {
         {"format", kWorkFormatName},
         {"version", kWorkFormatVersion},
-        {"saved", DateText(state.saved)},
+        {"saved", IsoDateText(state.saved)},
         {"panels", std::move(panels)},
         {"result", ResultJson(state.panel, state.result)},
         {"units", UnitsJson(state.units)},

@@ -21,29 +21,24 @@ int CompareMagnitudes(const std::string& a, const std::string& b) {  // equal le
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-// a + b for digit strings of equal length; the result is one digit longer.
-std::string AddMagnitudes(const std::string& a, const std::string& b) {
-    std::string sum(a.size() + 1, '0');
+// sum += term for digit strings of equal length; the sum's first digit has room for the carry.
+void AddInto(std::string& sum, const std::string& term) {
     int carry = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        const int d = (a[i] - '0') + (b[i] - '0') + carry;
-        sum[i + 1] = static_cast<char>('0' + d % 10);
+    for (std::size_t i = sum.size(); i-- > 0;) {
+        const int d = (sum[i] - '0') + (term[i] - '0') + carry;
+        sum[i] = static_cast<char>('0' + d % 10);
         carry = d / 10;
     }
-    sum[0] = static_cast<char>('0' + carry);
-    return sum;
 }
 
-// a - b for a >= b, equal lengths.
-std::string SubtractMagnitudes(const std::string& a, const std::string& b) {
-    std::string difference(a.size(), '0');
+// difference = a - b for a >= b, digit strings of equal length; `difference` may be a or b.
+void Subtract(const std::string& a, const std::string& b, std::string& difference) {
     int borrow = 0;
     for (std::size_t i = a.size(); i-- > 0;) {
         const int d = (a[i] - '0') - (b[i] - '0') - borrow;
         borrow = d < 0 ? 1 : 0;
         difference[i] = static_cast<char>('0' + d + borrow * 10);
     }
-    return difference;
 }
 
 // One more than a digit string, keeping its width unless it carries out: "099" -> "100".
@@ -252,19 +247,20 @@ std::optional<Decimal> ExactSum(const std::vector<Decimal>& terms, std::int64_t 
         static_cast<std::size_t>(high - low) + std::to_string(terms.size()).size() + 1;
     bool negative = false;
     std::string magnitude(width, '0');
+    std::string aligned(width, '0');
     for (const Decimal& term : terms) {
         if (term.IsZero()) {
             continue;
         }
-        std::string aligned =
-            term.m_digits + std::string(static_cast<std::size_t>(term.m_exponent - low), '0');
-        aligned.insert(0, width - aligned.size(), '0');
+        const std::size_t end = width - static_cast<std::size_t>(term.m_exponent - low);
+        std::fill(aligned.begin(), aligned.end(), '0');
+        term.m_digits.copy(aligned.data() + end - term.m_digits.size(), term.m_digits.size());
         if (term.m_negative == negative) {
-            magnitude = AddMagnitudes(magnitude, aligned).substr(1);
+            AddInto(magnitude, aligned);
         } else if (CompareMagnitudes(magnitude, aligned) >= 0) {
-            magnitude = SubtractMagnitudes(magnitude, aligned);
+            Subtract(magnitude, aligned, magnitude);
         } else {
-            magnitude = SubtractMagnitudes(aligned, magnitude);
+            Subtract(aligned, magnitude, magnitude);
             negative = term.m_negative;
         }
     }

@@ -65,6 +65,11 @@ std::string DoubleToText(double x);
 // rounded to nearest, halves away from zero. A value that rounds to zero shows without a sign.
 std::string FormatFixed(float x, int n);
 
+// printf's "%.nf" of a double in the C locale, whatever the process locale: the exact value
+// rounded to nearest with a tie to even, the sign kept ("-0.00"); "inf", "-inf", "nan" (or
+// "-nan") as to_chars writes them.
+std::string PrintfFixed(double x, int n);
+
 // The general text at the value's own precision, with one leading blank when it is not negative:
 // " 4.5", " 0", " 10", "-3".
 std::string SignedNumberText(int value);  // a 16-bit integer, exactly

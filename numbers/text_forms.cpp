@@ -51,6 +51,7 @@ BinaryParts Decompose(double x) {
 struct Quotient {
     std::uint64_t truncated = 0;
     bool roundsUp = false;
+    bool tie = false;  // the rest is exactly one half
 };
 
 std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
@@ -78,7 +79,8 @@ std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
             return std::nullopt;
         }
         const Wide rest = n - (q << -k);
-        return Quotient{static_cast<std::uint64_t>(q), rest >= Wide{1} << (-k - 1)};
+        const Wide half = Wide{1} << (-k - 1);
+        return Quotient{static_cast<std::uint64_t>(q), rest >= half, rest == half};
     }
     // Dividing: only whole values below 2^64 (a fraction would need a wider divisor).
     if (shift > 19 || k < 0 || std::bit_width(parts.odd) + k > 64) {
@@ -86,7 +88,7 @@ std::optional<Quotient> DivideByPowerOfTen(BinaryParts parts, int shift) {
     }
     const auto power = static_cast<std::uint64_t>(PowerOfTen(shift));
     const std::uint64_t n = parts.odd << k;
-    return Quotient{n / power, n % power >= power / 2};  // the power is even
+    return Quotient{n / power, n % power >= power / 2, n % power == power / 2};  // even power
 }
 
 // An exact tie of rounding to `count` significant digits: the exact decimal form of |x| (finite,
@@ -377,6 +379,24 @@ std::string FormatFixed(float x, int n) {
         *--first = '-';
     }
     return std::string(first, last);
+}
+
+std::string PrintfFixed(double x, int n) {
+    const int decimals = std::max(n, 0);
+    if (std::isfinite(x)) {
+        if (const std::optional<Quotient> q = DivideByPowerOfTen(Decompose(x), -decimals)) {
+            const bool up = q->roundsUp && !(q->tie && q->truncated % 2 == 0);
+            const std::string text = FixedText(q->truncated + (up ? 1 : 0), decimals, false);
+            return std::signbit(x) ? "-" + text : text;
+        }
+    }
+    // Beyond 2^63 units of the last decimal, and infinities and NaN: to_chars is printf in the
+    // C locale there too, only slower.
+    std::string text(static_cast<std::size_t>(decimals) + 330, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), x,
+                                      std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 std::string SignedNumberText(int value) {

@@ -4,21 +4,22 @@
 #   bash scripts/install-deps.sh run    only what building and running the application need
 set -euo pipefail
 
-# Building and running: the compiler, CMake, Qt 6, the JSON library, the Japanese font and Qt's
-# Japanese dialog texts.
+# Building and running: the compiler, CMake, Qt 6 (with its platform headers, for the font
+# database), the JSON library, the Japanese font and Qt's Japanese dialog texts.
 RUN_PACKAGES=(
   build-essential cmake
-  qt6-base-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
+  qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
   fonts-ipafont-gothic
 )
 # The tests: unit tests and benchmarks, the window under Xvfb, printing into a PDF file, the
-# sanitizer, locale and fuzz runs, the package checks.
+# sanitizer, locale and fuzz runs, the package checks, the start-up profiles (perf, valgrind).
 TEST_PACKAGES=(
   ccache
   libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
   xvfb xauth xdotool x11-apps x11-utils openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   locales clang-14 libclang-rt-14-dev
+  linux-perf valgrind
   desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db
 )
 

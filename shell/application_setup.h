@@ -24,8 +24,15 @@ class NoDisplayGuard {
     NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
 };
 
-// Must run before the QApplication is built.
+// Must run before the QApplication is built: IPAPGothic stands in for the design font
+// "ＭＳ Ｐゴシック" where that is missing.
 void InstallFontSubstitutes();
+// Runs once the QApplication is built. Where the design font is missing and IPAPGothic is
+// installed, the design font's names become names of IPAPGothic in Qt's font database instead of
+// substitutes: a substitute is tried only after the missing family has been looked for through
+// fontconfig, a sort of every installed font, once for each script and style of the window's
+// texts (the larger part of the start-up's font work), while a name of an installed font matches
+// at once. The window shows the same font either way.
 void SetUpApplication(QApplication& app);
 
 }  // namespace quorvel::shell

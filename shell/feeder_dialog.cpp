@@ -25,9 +25,6 @@ namespace {
 using model::FeederControl;
 using F = FeederControl;
 
-const QColor kErrorColour(200, 0, 0);
-const QColor kWarningColour(200, 100, 0);  // dark orange
-
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -363,10 +360,10 @@ void FeederDialog::refreshControl(const Control& control) {
 void FeederDialog::refreshStatus() {
     switch (m_model.Feeder().StatusKind()) {
         case feeder::StatusKind::Error:
-            SetTextColour(m_status, kErrorColour);
+            SetTextColour(m_status, colours::StatusError());
             break;
         case feeder::StatusKind::Warning:
-            SetTextColour(m_status, kWarningColour);
+            SetTextColour(m_status, colours::StatusWarning());
             break;
         case feeder::StatusKind::None:
             SetTextColour(m_status, palette().color(QPalette::WindowText));

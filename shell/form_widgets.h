@@ -43,6 +43,13 @@ inline QColor DarkShadow() {
 inline QColor Light3D() {
     return {227, 227, 227};
 }
+// The status line of the tool windows: an error, and a warning in dark orange.
+inline QColor StatusError() {
+    return {200, 0, 0};
+}
+inline QColor StatusWarning() {
+    return {200, 100, 0};
+}
 }  // namespace colours
 
 // A frame with an etched border and an optional caption cut into its top edge, drawn in its own

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/form_widgets.h"
 #include "shell/gating_drawing.h"
 
 namespace quorvel::shell {
@@ -146,9 +147,8 @@ QString ComboCaption(GatingCombo combo) {
     return {};
 }
 
-// The status colours: red for an error, dark orange for a warning.
 QColor StatusColour(feeder::StatusKind kind) {
-    return kind == feeder::StatusKind::Warning ? QColor(204, 102, 0) : QColor(204, 0, 0);
+    return kind == feeder::StatusKind::Warning ? colours::StatusWarning() : colours::StatusError();
 }
 
 // A group: inputs on the left (caption, box), results on the right (caption, value).
@@ -359,12 +359,8 @@ void GatingDialog::refresh() {
     for (const Result& r : m_results) {
         r.widget->setText(ToQt(m_model.Output(r.output)));
     }
-    QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, StatusColour(m_model.StatusKind()));
-    m_status->setPalette(palette);
-    QPalette notePalette = m_note->palette();
-    notePalette.setColor(QPalette::WindowText, StatusColour(feeder::StatusKind::Warning));
-    m_note->setPalette(notePalette);
+    SetTextColour(m_status, StatusColour(m_model.StatusKind()));
+    SetTextColour(m_note, colours::StatusWarning());
     refreshDrawing();
 }
 

@@ -103,10 +103,13 @@ void GatingDrawing::paintEvent(QPaintEvent*) {
     p.setFont(font);
     if (g.computed) {
         p.drawText(QPointF(sprueX + 24, basinBottom + 24), QStringLiteral("湯口 ") + g.sprueText);
-        p.drawText(QPointF(sprueX + 20, gateY + runner / 2 + 16),
+        p.drawText(QPointF(sprueX - 50, gateY + runner / 2 + 16),
                    QStringLiteral("湯道 ") + g.runnerText);
-        p.drawText(QPointF(casting.left() - 40, casting.bottom() + 22),
-                   QStringLiteral("堰 ") + g.ingateText);
+        // The ingate's size ends just before the casting, above the ingate.
+        const QString ingate = QStringLiteral("堰 ") + g.ingateText;
+        const double ingateX = casting.left() + (g.position == gating::Position::Top ? 34 : -4) -
+                               p.fontMetrics().horizontalAdvance(ingate);
+        p.drawText(QPointF(ingateX, gateY - std::max(runner / 2, 4.0) - 6), ingate);
         p.setPen(kChoke);
         p.drawText(QPointF(10, height() - 10), QStringLiteral("赤: チョーク"));
     } else {
@@ -115,8 +118,7 @@ void GatingDrawing::paintEvent(QPaintEvent*) {
     }
     p.setPen(Qt::black);
     p.drawText(QPointF(sprueX + 50, 30), QStringLiteral("受口"));
-    p.drawText(QPointF(casting.left() + 40, casting.top() + casting.height() / 2 + 30),
-               QStringLiteral("製品"));
+    p.drawText(QPointF(casting.left() + 42, casting.top() + 22), QStringLiteral("製品"));
 }
 
 }  // namespace quorvel::shell

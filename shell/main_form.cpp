@@ -81,7 +81,7 @@ MainForm::~MainForm() = default;
 void MainForm::createWindow() {
     setObjectName("MainForm");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));  // the design caption
-    setWindowIcon(QIcon(QString::fromUtf8(pictures::kWindowIcon)));
+    setWindowIcon(LoadIcon(QString::fromUtf8(pictures::kWindowIcon)));
     // A fixed single border: a close box, no minimise or maximise box, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -7,8 +7,9 @@
 //
 // Every picture is also rendered at twice and three times its size (NAME@2x.png, NAME@3x.png),
 // so that it stays sharp on a screen scaled to 200 % or 300 %: LoadPicture takes the rendering
-// for the screen's device pixel ratio, and QIcon picks them by their names itself.
+// for the screen's device pixel ratio, LoadIcon the one for the application's.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -31,5 +32,7 @@ void RegisterPictures();
 // The picture `resource` for a device pixel ratio of `ratio`: the 1x file at 1, else the @2x or
 // @3x rendering (the next larger one, at most @3x), which shows at the picture's own size.
 QPixmap LoadPicture(const QString& resource, qreal ratio);
+// The icon `resource`: the 1x file, and the @2x or @3x rendering on a scaled screen.
+QIcon LoadIcon(const QString& resource);
 
 }  // namespace quorvel::shell

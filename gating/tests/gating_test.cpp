@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gating/gating.h"
+#include "tests/support/scoped_locale.h"
 
 namespace quorvel::gating {
 namespace {
@@ -504,15 +505,10 @@ TEST(GatingFamilies, StartingValues) {
     }
 }
 
-struct CommaDecimalLocale {
-    const char* name = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    ~CommaDecimalLocale() { std::setlocale(LC_ALL, "C"); }
-};
-
 // The process locale of a German desktop must not turn "30.00" into "30,00".
 TEST(GatingTexts, CommaDecimalLocaleChangesNothing) {
-    const CommaDecimalLocale locale;
-    ASSERT_NE(locale.name, nullptr)
+    const test::ScopedLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.InForce())
         << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     const OutputTexts out = FormatOutputs(Compute(WorkedCheck()));
     EXPECT_EQ(Text(out, Output::PouredWeight), "30.00");

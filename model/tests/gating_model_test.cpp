@@ -78,6 +78,8 @@ TEST(GatingModelTest, BeforeTheFirstOpeningStartUpTextsAndNoOutputs) {
     EXPECT_EQ(model.Text(Field::VelocityLimit), "0.5");
     EXPECT_EQ(model.Text(GatingCombo::Position), "見切り");
     EXPECT_EQ(model.Text(GatingCombo::TimeBasis), "注湯重量");
+    EXPECT_EQ(model.Text(GatingCombo::Family), "");
+    EXPECT_EQ(model.Text(Field::MeltDensity), "");  // set by the first opening's family
     for (std::size_t i = 0; i < gating::kOutputCount; ++i) {
         EXPECT_EQ(model.Output(static_cast<Output>(i)), "") << i;
     }

@@ -490,6 +490,7 @@ TEST(WorkFileTest, TheExampleOpensAndUnknownMembersAreIgnored) {
     EXPECT_EQ(read.state->material, (WorkMaterial{"FC250_7.3", "7.3"}));
     EXPECT_EQ(read.state->feeder.sleeve, feeder::Sleeve::Insulating);
     EXPECT_EQ(read.state->feeder.inputs.Mef, "1.2");
+    EXPECT_TRUE(ReadWorkFile("\xEF\xBB\xBF" + Example()).state) << "an editor's byte order mark";
     const WorkFileRead extended =
         ReadWorkFile(Edited(Example(), "\"chkDen\"", "\"later\": {\"list\": [1]}, \"chkDen\""));
     EXPECT_TRUE(extended.state) << extended.reason;
@@ -525,6 +526,11 @@ TEST(WorkFileTest, OpenAndSaveThroughFiles) {
     saved.Click(Id("Unit(0)"));
     const std::string last = dir.File("state/quorvel/last.quorvel");
     ASSERT_EQ(saved.SaveLastSession(last), std::nullopt);
+    test::WriteBytes(dir.File("file"), "x");
+    const std::string blocked = dir.File("file/quorvel/last.quorvel");
+    const std::optional<std::string> warning = saved.SaveLastSession(blocked);
+    ASSERT_TRUE(warning) << "a file where its folder should be";
+    EXPECT_EQ(warning->rfind("「" + blocked + "」を保存できませんでした。\n", 0), 0u) << *warning;
 
     MainModel other = Started();
     const std::map<std::string, std::string> before = Shown(other);

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -243,6 +245,66 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"BeyondTwoToThe63Units", 1e17f, 2, "99999998430674944.00"},
         FixedCase{"ManyDecimals", 0.125f, 45, "0.125000000000000000000000000000000000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintfFixedTest, TiesToEvenAndTheSignAsPrintf) {
+    const struct {
+        double value;
+        int decimals;
+        const char* expected;
+    } rows[] = {
+        {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {3.5, 0, "4"},
+        {-0.125, 2, "-0.12"},
+        {-0.001, 2, "-0.00"},
+        {-0.0, 1, "-0.0"},
+        {2.675, 2, "2.67"},
+        {83.33333, 1, "83.3"},
+        {9.995, 2, "9.99"},
+        {9.9951, 2, "10.00"},
+        {1e20, 1, "100000000000000000000.0"},
+        {1e300, 0,
+         "10000000000000000525047602552044202487044685811081591549158541155118024579889081957863713"
+         "75080447864043704443832883878176942523235360430575644792184786706982848387200926575803737"
+         "83023379478809005936895323497079994508111903896764088007465274278014249457925878882005684"
+         "2838115669472196386865459400540160"},
+        {0.1, 30, "0.100000000000000005551115123126"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(PrintfFixed(row.value, row.decimals), row.expected) << row.value;
+    }
+}
+
+// The same digits as snprintf in the C locale, over many doubles of every magnitude.
+TEST(PrintfFixedTest, AgreesWithSnprintf) {
+    const test::ScopedLocale c("C");
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = next();
+        // A mantissa at random, an exponent between 2^-30 and 2^70, some exact halves.
+        const double mantissa = static_cast<double>(bits >> 11) / 9007199254740992.0;
+        const int exponent = static_cast<int>(next() % 101) - 30;
+        double x = std::ldexp(mantissa, exponent);
+        if (i % 5 == 0) {
+            x = std::ldexp(std::floor(x * 8) + 0.5, -3);  // ends in 1/16: a tie at 1..4 decimals
+        }
+        if (i % 2 == 1) {
+            x = -x;
+        }
+        for (int n = 0; n <= 4; ++n) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.*f", n, x);
+            ASSERT_EQ(PrintfFixed(x, n), expected) << x << " with " << n << " decimals";
+        }
+    }
+}
 
 TEST(SignedNumberTextTest, LeadingBlankWhenNotNegative) {
     EXPECT_EQ(SignedNumberText(4), " 4");

@@ -39,11 +39,13 @@ same_list "$tmp/deb-files" "the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g' | grep .)
 for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6printsupport6; do
-    grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed"
+    grep -qx -- "$needed" <<<"$depends_names" || fail "Depends lacks $needed"
 done
-for tool in gtest gmock benchmark xdotool xvfb cups clang imagemagick poppler lintian; do
-    grep -qi -- "$tool" <<<"$depends" && fail "Depends names the test tool $tool"
+for tool in libgtest-dev libgmock-dev googletest libbenchmark-dev libbenchmark1debian xdotool \
+    xvfb xauth cups printer-driver-cups-pdf clang-14 imagemagick poppler-utils lintian; do
+    grep -qx -- "$tool" <<<"$depends_names" && fail "Depends names the test tool $tool"
 done
 
 lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>/dev/null

@@ -131,7 +131,7 @@ class GatingDialogTest : public QObject {
         QTest::keyClicks(box(Field::Head), QStringLiteral("x"));
         QCOMPARE(status->text(), QStringLiteral("入力を確認してください：鋳込み高さH"));
         const QColor error = status->palette().color(QPalette::WindowText);
-        QCOMPARE(error, QColor(204, 0, 0));
+        QCOMPARE(error, QColor(200, 0, 0));
         QCOMPARE(label(Output::PouredWeight), QString());
         QVERIFY(!m_dialog->findChild<GatingDrawing*>()->picture().computed);
 
@@ -139,7 +139,7 @@ class GatingDialogTest : public QObject {
         QTest::keyClicks(box(Field::Head), QStringLiteral("200"));
         QTest::keyClicks(box(Field::FeederWeight), QStringLiteral("000"));  // 3000 kg of feeders
         QCOMPARE(status->text(), QStringLiteral("式の適用範囲外です（450kg未満の式）"));
-        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(204, 102, 0));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(200, 100, 0));
         QVERIFY(!label(Output::IngateWidth).isEmpty());
     }
 

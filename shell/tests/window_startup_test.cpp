@@ -1,12 +1,19 @@
 // Start-up of the main window beyond its texts: the manual window exists hidden once the window
-// is up, no printer support is loaded before the first print command, and the commands are there
-// for a command that comes before the first turn of the event loop, and not after a close.
+// is up, no printer support and no image plugin is loaded before they are needed, and the
+// commands are there for a command that comes before the first turn of the event loop, and not
+// after a close.
 
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 
 #include "shell/tests/window_fixture.h"
 
@@ -42,6 +49,38 @@ class WindowStartupTest : public QObject {
         QVERIFY2(!loaded.contains("printsupport/libcupsprintersupport"),
                  "Qt's CUPS plugin was loaded at start-up");
         QVERIFY2(!loaded.contains("/libcups.so"), "libcups was loaded at start-up");
+        // The pictures are PNG files that Qt reads itself; guessing their format would load
+        // every installed image plugin.
+        QVERIFY2(!loaded.contains("/imageformats/"), "an image plugin was loaded at start-up");
+    }
+
+    // The menu bar's overflow button gets its icon when it is first drawn: Fusion's own.
+    void menuOverflowIconIsFusions() {
+        const auto form = ShowMainForm();
+        auto* overflow = form->menuBar()->findChild<QToolButton*>();
+        QVERIFY(overflow != nullptr);
+        QVERIFY(!overflow->icon().isNull());
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const int size : {8, 16, 32}) {
+            const QImage expected =
+                fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                    .pixmap(size)
+                    .toImage();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(overflow->icon().pixmap(size).toImage(), expected);
+        }
+    }
+
+    // The design font is missing here; the window's texts are drawn in IPAPGothic, plain, bold
+    // and italic, at every size the window uses.
+    void designFontDrawnInItsStandIn() {
+        const auto form = ShowMainForm();
+        for (const char* name : {"Picture2", "Label3", "Label20(0)", "LabelOS", "Text1(0)"}) {
+            auto* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(widget != nullptr, name);
+            QCOMPARE(widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+            QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("IPAPGothic"));
+        }
     }
 
     void manualWindowHiddenAfterStartUp() {
