@@ -1,6 +1,7 @@
 #include "shell/fitted_text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,7 +17,6 @@ namespace quorvel::shell {
 
 namespace {
 
-constexpr double kPointStep = 0.5;
 constexpr int kLineEditMargin = 2;  // QLineEdit's own space at each end of its text
 const char* const kDesignPoints = "quorvelDesignPoints";
 
@@ -30,31 +30,50 @@ double DesignPoints(QWidget* widget) {
     return points;
 }
 
-// A font from the design size down to the smallest, in steps of half a point, in which the
-// advance of `text` fits `width(font)`; the smallest when none does. Returns whether it fits.
-bool Fit(QWidget* widget, const QString& text, const std::function<int(const QFont&)>& width) {
-    // Most texts fit at the design size and never needed fitting: nothing to do for them.
-    if (!widget->property(kDesignPoints).isValid() &&
-        (text.isEmpty() ||
-         QFontMetricsF(widget->font()).horizontalAdvance(text) <= width(widget->font()))) {
-        return true;
+// An upper bound of the width of one character of `font` on `widget`: no glyph of the window's
+// fonts is wider than 1.25 em. Known without loading the font.
+double WidestCharacter(const QWidget* widget, const QFont& font) {
+    const double em =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * widget->logicalDpiY() / 72.0;
+    return 1.25 * em;
+}
+
+// The design size, or the largest whole point size down to the smallest in which the advance of
+// `text` fits `width(font)`; the smallest when none does. Returns whether the text fits.
+// `quickRoom` is a lower bound of the room that needs no font loaded.
+bool Fit(QWidget* widget, const QString& text, int quickRoom,
+         const std::function<int(const QFont&)>& width) {
+    // Most texts fit at the design size and never needed fitting: nothing to do for them. A short
+    // text fits by its length alone, before the window's fonts are even loaded (at start-up).
+    double designAdvance = -1;  // not measured yet
+    if (!widget->property(kDesignPoints).isValid()) {
+        if (text.size() * WidestCharacter(widget, widget->font()) <= quickRoom) {
+            return true;
+        }
+        designAdvance = QFontMetricsF(widget->font()).horizontalAdvance(text);
+        if (designAdvance <= width(widget->font())) {
+            return true;
+        }
     }
     const double design = DesignPoints(widget);
     QFont font = widget->font();
     font.setPointSizeF(design);
-    // A text's advance grows with the font's size: start at the size that the advance at the
-    // design size says would fit, and step down from there (each new size loads a font of its
-    // own, so the steps are few).
-    const double designAdvance = QFontMetricsF(font).horizontalAdvance(text);
+    // Smaller sizes are whole points: the window's other texts already use 9 pt, so a text
+    // fitted at 9 pt costs no font of its own (each new size loads one). A text's advance grows
+    // with the size, so the search starts at the size that the advance at the design size
+    // predicts.
+    if (designAdvance < 0) {
+        designAdvance = QFontMetricsF(font).horizontalAdvance(text);
+    }
     double points = design;
     if (designAdvance > width(font)) {
-        points =
-            std::max(kSmallestPoints,
-                     std::floor(design * width(font) / designAdvance / kPointStep) * kPointStep);
+        points = std::max(
+            kSmallestPoints,
+            std::min(std::ceil(design) - 1, std::floor(design * width(font) / designAdvance)));
     }
     bool fits = false;
-    for (; points >= kSmallestPoints - 1e-9; points -= kPointStep) {
-        font.setPointSizeF(std::min(points, design));
+    for (; points >= kSmallestPoints; points -= 1) {
+        font.setPointSizeF(points);
         if (QFontMetricsF(font).horizontalAdvance(text) <= width(font)) {
             fits = true;
             break;
@@ -74,13 +93,16 @@ bool Fit(QWidget* widget, const QString& text, const std::function<int(const QFo
 }
 
 // QLabel's own text rectangle: inside the frame and the margin, less the indent on the side the
-// text is aligned to (half an "x" when the label has a frame and no indent of its own).
-QRect LabelTextRect(const QLabel* label, const QFont& font) {
+// text is aligned to (half an "x" when the label has a frame and no indent of its own). Without
+// `font`, the indent is taken as the most it can be, half an em.
+QRect LabelTextRect(const QLabel* label, const QFont* font) {
     const int margin = label->margin();
     QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0) {
-        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        indent = font != nullptr
+                     ? QFontMetrics(*font).horizontalAdvance(QLatin1Char('x')) / 2 - margin
+                     : int(std::ceil(WidestCharacter(label, label->font()) / 2));
     }
     if (indent > 0) {
         const Qt::Alignment align =
@@ -95,10 +117,29 @@ QRect LabelTextRect(const QLabel* label, const QFont& font) {
     return rect;
 }
 
+// Fits its control's text at the control's first paint, before the control draws it.
+template <class Control>
+class FitOnFirstPaint : public QObject {
+  public:
+    explicit FitOnFirstPaint(Control* control) : QObject(control) {
+        control->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            FitText(static_cast<Control*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 int FittedLabel::textWidth(const QFont& font) const {
-    return LabelTextRect(this, font).width();
+    return LabelTextRect(this, &font).width();
 }
 
 void FittedLabel::setElided(bool elided) {
@@ -115,15 +156,16 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect rect = LabelTextRect(this, font());
+    const QFont drawn = font();
+    const QRect rect = LabelTextRect(this, &drawn);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, rect.width());
     style()->drawItemText(&painter, rect, QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), shown, foregroundRole());
 }
 
 void FitText(FittedLabel* label) {
-    const bool fits =
-        Fit(label, label->text(), [label](const QFont& font) { return label->textWidth(font); });
+    const bool fits = Fit(label, label->text(), LabelTextRect(label, nullptr).width(),
+                          [label](const QFont& font) { return label->textWidth(font); });
     label->setElided(!fits);
 }
 
@@ -140,20 +182,33 @@ void FitText(QLineEdit* box, bool fromStart) {
         // One pixel more for the cursor, which QLineEdit keeps room for.
         return contents.width() - text.left() - text.right() - 2 * kLineEditMargin - 1;
     };
-    const bool fits = Fit(box, box->text(), width);
+    const bool fits = Fit(box, box->text(), width(box->font()), width);
     if (!fits && fromStart) {
         box->setCursorPosition(0);
     }
 }
 
 void FitText(QCheckBox* box) {
-    Fit(box, box->text(), [box](const QFont&) {
+    const auto width = [box](const QFont&) {
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
         option.iconSize = box->iconSize();
         return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-    });
+    };
+    Fit(box, box->text(), width(box->font()), width);
+}
+
+}  // namespace quorvel::shell
+
+namespace quorvel::shell {
+
+void FitTextWhenDrawn(FittedLabel* label) {
+    new FitOnFirstPaint<FittedLabel>(label);
+}
+
+void FitTextWhenDrawn(QCheckBox* box) {
+    new FitOnFirstPaint<QCheckBox>(box);
 }
 
 }  // namespace quorvel::shell

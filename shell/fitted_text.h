@@ -37,4 +37,9 @@ void FitText(FittedLabel* label);
 void FitText(QLineEdit* box, bool fromStart);
 void FitText(QCheckBox* box);
 
+// For a fixed text (a caption, a check box's): fitted when the control is first drawn, so that
+// the window's start-up loads no font for it before the window is mapped.
+void FitTextWhenDrawn(FittedLabel* label);
+void FitTextWhenDrawn(QCheckBox* box);
+
 }  // namespace quorvel::shell

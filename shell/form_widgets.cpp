@@ -117,7 +117,7 @@ void Placer::keepInside(QLabel* label) {
     const int edge = m_parent->width() - 2 - kCaptionGap;
     if (label->x() + label->width() > edge && label->x() < edge) {
         label->resize(edge - label->x(), label->height());
-        FitText(static_cast<FittedLabel*>(label));
+        FitTextWhenDrawn(static_cast<FittedLabel*>(label));
     }
 }
 
@@ -164,7 +164,7 @@ QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips plac
     auto* box = new QCheckBox(text, m_parent);
     box->setObjectName(name);
     box->setGeometry(place.toPixels());
-    FitText(box);
+    FitTextWhenDrawn(box);
     return box;
 }
 
