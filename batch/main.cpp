@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "usage: quorvel-batch [--date YYYY-MM-DD] [SCRIPT]\n"
     "       quorvel-batch --version | --help\n"
     "Reads SCRIPT (standard input when absent or \"-\"), one action per line:\n"
-    "  set NAME TEXT | check NAME | uncheck NAME | select MatCombo I | click NAME\n"
+    "  set NAME TEXT | check NAME | uncheck NAME | select NAME I | click NAME\n"
     "  show NAME | report | save PATH     (# starts a comment line)\n"
     "  savework PATH | openwork PATH | csv PATH   (composition files, the unit table as CSV)\n"
     "--date (also --date=YYYY-MM-DD) fixes today's date for the report.\n"

@@ -30,6 +30,13 @@ std::optional<Stop> Written(const std::optional<std::string>& warning) {
     return warning ? std::optional<Stop>(OneLine(*warning)) : std::nullopt;
 }
 
+// `select` past the end of a list: no user can choose there.
+Stop BeyondTheList(std::size_t position, std::string_view list, std::size_t entries) {
+    return Stop{kExitBadScript, "position " + std::to_string(position) + " is beyond the list of " +
+                                    std::string(list) + " (" + std::to_string(entries) +
+                                    " entries)"};
+}
+
 // An action on the feeder window. Before its first opening only `show` and its opening work:
 // the window's controls do not exist for the user yet.
 std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl control,
@@ -62,9 +69,7 @@ std::optional<Stop> PerformFeeder(const Action& action, model::FeederControl con
         case Verb::Select: {
             const std::size_t entries = feeder.Items(control).size();
             if (action.position >= entries) {
-                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
-                                                " is beyond the list of " + name + " (" +
-                                                std::to_string(entries) + " entries)"};
+                return BeyondTheList(action.position, name, entries);
             }
             feeder.Select(control, static_cast<int>(action.position));
             break;
@@ -104,9 +109,7 @@ std::optional<Stop> PerformGating(const Action& action, const model::GatingContr
             const auto combo = std::get<model::GatingCombo>(control);
             const std::size_t entries = model::GatingComboItems(combo).size();
             if (action.position >= entries) {
-                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
-                                                " is beyond the list of " + name + " (" +
-                                                std::to_string(entries) + " entries)"};
+                return BeyondTheList(action.position, name, entries);
             }
             gating.Select(combo, static_cast<int>(action.position));
             break;
@@ -142,9 +145,7 @@ std::optional<Stop> Perform(const Action& action, model::MainModel& model, std::
         case Verb::Select: {
             const std::size_t entries = model.Materials().size();
             if (action.position >= entries) {
-                return Stop{kExitBadScript, "position " + std::to_string(action.position) +
-                                                " is beyond the list of MatCombo (" +
-                                                std::to_string(entries) + " entries)"};
+                return BeyondTheList(action.position, "MatCombo", entries);
             }
             PrintMessage(model.SelectMaterial(static_cast<int>(action.position)), out);
             break;

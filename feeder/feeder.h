@@ -17,7 +17,7 @@
 // window, which shows the same families.
 //
 // Output texts use the fixed-point form of printf ("%.2f" rounds the exact binary value to
-// nearest) through std::to_chars, so the process locale never turns the point into a comma.
+// nearest) through PrintfFixed, so the process locale never turns the point into a comma.
 
 #include <array>
 #include <optional>
@@ -221,8 +221,5 @@ FeederCheck CheckFeeder(const FeederInputs& inputs);
 
 // Empty or only blanks (space, tab, ideographic space): a box left empty.
 bool IsBlank(std::string_view text);
-
-// printf's "%.Nf" of a double, independent of the process locale.
-std::string FixedText(double value, int decimals);
 
 }  // namespace quorvel::feeder

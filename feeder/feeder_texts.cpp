@@ -26,30 +26,30 @@ void WriteFound(const FeederValues& v, const FeederSize& size, FeederCheck& chec
     const double mf = size.effectiveModulus;
     const double mc = size.castingModulus;
     const double height = v.HeightRatio * size.diameterMm;
-    out.RequiredModulus = FixedText(size.requiredModulus, 2);
+    out.RequiredModulus = PrintfFixed(size.requiredModulus, 2);
     out.Diameter = std::to_string(size.diameterMm);
-    out.Height = FixedText(height, 1);
-    out.EffectiveModulus = FixedText(mf, 2);
-    out.ModulusRatio = FixedText(mf / mc, 2);
-    out.FeederVolume = FixedText(size.feederVolume, 1);
-    out.FeederWeight = FixedText(size.feederWeight, 2);
-    out.TotalFeederWeight = FixedText(v.Count * size.feederWeight, 2);
-    out.FeedAvailable = FixedText(size.feedAvailable, 1);
-    out.FeedNeeded = FixedText(size.feedNeeded, 1);
+    out.Height = PrintfFixed(height, 1);
+    out.EffectiveModulus = PrintfFixed(mf, 2);
+    out.ModulusRatio = PrintfFixed(mf / mc, 2);
+    out.FeederVolume = PrintfFixed(size.feederVolume, 1);
+    out.FeederWeight = PrintfFixed(size.feederWeight, 2);
+    out.TotalFeederWeight = PrintfFixed(v.Count * size.feederWeight, 2);
+    out.FeedAvailable = PrintfFixed(size.feedAvailable, 1);
+    out.FeedNeeded = PrintfFixed(size.feedNeeded, 1);
     out.Governing = GoverningText(size.governing);
     const bool side = v.Type == FeederType::Side;
     if (side) {
-        out.NeckModulus = FixedText(v.NeckRatio * v.Mc, 2);
-        out.NeckSide = FixedText(size.neckSideMm, 1);
+        out.NeckModulus = PrintfFixed(v.NeckRatio * v.Mc, 2);
+        out.NeckSide = PrintfFixed(size.neckSideMm, 1);
     }
-    out.TimeRatio = FixedText((mf / mc) * (mf / mc), 2);
+    out.TimeRatio = PrintfFixed((mf / mc) * (mf / mc), 2);
     if (v.B) {
-        out.CastingTime = FixedText(*v.B * (mc * mc), 1);
-        out.FeederTime = FixedText(*v.B * (mf * mf), 1);
+        out.CastingTime = PrintfFixed(*v.B * (mc * mc), 1);
+        out.FeederTime = PrintfFixed(*v.B * (mf * mf), 1);
     }
-    out.PouredWeight = FixedText(size.pouredWeight, 2);
+    out.PouredWeight = PrintfFixed(size.pouredWeight, 2);
     if (size.pouredWeight != 0) {
-        out.Yield = FixedText(100 * v.CastWeight / size.pouredWeight, 1);
+        out.Yield = PrintfFixed(100 * v.CastWeight / size.pouredWeight, 1);
     }
     if (side && size.neckSideMm > size.diameterMm) {
         out.Status = "ネックが押湯径より太くなります";
@@ -60,10 +60,6 @@ void WriteFound(const FeederValues& v, const FeederSize& size, FeederCheck& chec
 }
 
 }  // namespace
-
-std::string FixedText(double value, int decimals) {
-    return PrintfFixed(value, decimals);
-}
 
 FeederCheck CheckFeeder(const FeederInputs& inputs) {
     FeederCheck check;
@@ -86,7 +82,7 @@ FeederCheck CheckFeeder(const FeederInputs& inputs) {
             WriteFound(v, size, check);
             return check;
     }
-    check.texts.RequiredModulus = FixedText(size.requiredModulus, 2);
+    check.texts.RequiredModulus = PrintfFixed(size.requiredModulus, 2);
     check.texts.statusKind = StatusKind::Error;
     return check;
 }

@@ -2,11 +2,10 @@
 //
 // The first byte chooses the feeder type (bit 0) and the deduction (bit 1); the rest is split at
 // line feeds into the input boxes in the dialog's order. A found feeder must meet both rules at
-// its diameter, and the texts must agree with printf in the C locale. The first bytes are also
-// taken as the bits of a double for the text forms.
+// its diameter. The first bytes are also taken as the bits of a double, whose density text must
+// read back to the same double (the fixed-point texts are checked by the numbers fuzzer).
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -77,18 +76,13 @@ void CheckFeederTexts(std::string_view text) {
     FUZZ_CHECK(static_cast<int>(FamilyOfEntry(text)) < kFamilyCount);
 }
 
-void CheckNumberTexts(double x) {
+void CheckDensityText(double x) {
     if (!std::isfinite(x)) {
         FUZZ_CHECK(DensityText(x).empty());
         return;
     }
     const std::optional<double> back = quorvel::ReadNumberStrict(DensityText(x));
     FUZZ_CHECK(back.has_value() && *back == x);
-    for (int decimals = 0; decimals <= 2; ++decimals) {
-        char expected[400];
-        std::snprintf(expected, sizeof expected, "%.*f", decimals, x);
-        FUZZ_CHECK(FixedText(x, decimals) == expected);
-    }
 }
 
 }  // namespace
@@ -98,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(double)) {
         double x = 0;
         std::memcpy(&x, data, sizeof x);
-        CheckNumberTexts(x);
+        CheckDensityText(x);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/feeder_model.h"
+#include "numbers/numbers.h"
 
 namespace quorvel::model {
 
@@ -100,7 +101,7 @@ void FeederModel::Open(const FeederSource& source) {
         volume += units.UnitVolume[r];  // in double, row 1 to 10
     }
     FeederInputs& in = m_state.inputs;
-    in.Volume = feeder::FixedText(volume, 1);
+    in.Volume = PrintfFixed(volume, 1);
     in.CastWeight = units.TotalWeight;
     in.Density = feeder::DensityText(source.density);
     m_state.opened = true;

@@ -8,13 +8,15 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace quorvel::shell {
 
 namespace {
 
-constexpr double kPointStep = 0.25;
+constexpr double kPointStep = 0.5;
 constexpr int kLineEditMargin = 2;  // QLineEdit's own space at each end of its text
 const char* const kDesignPoints = "quorvelDesignPoints";
 
@@ -28,14 +30,31 @@ double DesignPoints(QWidget* widget) {
     return points;
 }
 
-// The largest font from the design size down to the smallest whose advance of `text` fits
-// `width(font)`; the smallest when none does. Returns whether the text fits.
+// A font from the design size down to the smallest, in steps of half a point, in which the
+// advance of `text` fits `width(font)`; the smallest when none does. Returns whether it fits.
 bool Fit(QWidget* widget, const QString& text, const std::function<int(const QFont&)>& width) {
+    // Most texts fit at the design size and never needed fitting: nothing to do for them.
+    if (!widget->property(kDesignPoints).isValid() &&
+        (text.isEmpty() ||
+         QFontMetricsF(widget->font()).horizontalAdvance(text) <= width(widget->font()))) {
+        return true;
+    }
     const double design = DesignPoints(widget);
     QFont font = widget->font();
+    font.setPointSizeF(design);
+    // A text's advance grows with the font's size: start at the size that the advance at the
+    // design size says would fit, and step down from there (each new size loads a font of its
+    // own, so the steps are few).
+    const double designAdvance = QFontMetricsF(font).horizontalAdvance(text);
+    double points = design;
+    if (designAdvance > width(font)) {
+        points =
+            std::max(kSmallestPoints,
+                     std::floor(design * width(font) / designAdvance / kPointStep) * kPointStep);
+    }
     bool fits = false;
-    for (double points = design; points >= kSmallestPoints - 1e-9; points -= kPointStep) {
-        font.setPointSizeF(points);
+    for (; points >= kSmallestPoints - 1e-9; points -= kPointStep) {
+        font.setPointSizeF(std::min(points, design));
         if (QFontMetricsF(font).horizontalAdvance(text) <= width(font)) {
             fits = true;
             break;

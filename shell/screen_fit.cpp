@@ -17,7 +17,7 @@ namespace {
 
 // More than any window manager's frame: a window with this much room to spare fits without
 // asking what its frame will be.
-constexpr int kAmpleFrame = 96;
+const QMargins kAmpleFrame(32, 64, 32, 32);
 // How long the window waits for the window manager's answer before its first map.
 constexpr int kFrameAnswerMs = 500;
 // A window manager that does not answer still frames the window: the frame is looked for every
@@ -67,7 +67,7 @@ void ScreenFit::placeFrame() {
     }
     const QPoint corner = screen->availableGeometry().topLeft();
     std::optional<QMargins> frame;
-    if (!m_framed && !fits(QMargins(kAmpleFrame, kAmpleFrame, kAmpleFrame, kAmpleFrame))) {
+    if (!m_framed && !fits(kAmpleFrame)) {
         frame = RequestFrameExtents(handle, kFrameAnswerMs);
         if (frame) {
             m_frame = RoomFor(*frame, handle->devicePixelRatio());
@@ -91,10 +91,13 @@ void ScreenFit::placeFrame() {
     }
     if (!m_watchingScreen) {
         m_watchingScreen = true;
-        // A desktop panel that comes or goes changes the room.
-        connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        // A desktop panel that comes or goes changes the room; a window it would cover in part
+        // goes back to the corner.
+        connect(screen, &QScreen::availableGeometryChanged, this, [this](const QRect& area) {
             fit();
-            moveFrameToCorner();
+            if (!area.contains(m_window->frameGeometry())) {
+                moveFrameToCorner();
+            }
         });
     }
 }

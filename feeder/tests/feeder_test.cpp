@@ -484,13 +484,5 @@ TEST(DensityText, ShortestDecimalWithoutTrailingPointZero) {
     EXPECT_EQ(DensityText(std::nullopt), "");
 }
 
-TEST(FixedText, RoundsTheExactBinaryValueLikePrintf) {
-    EXPECT_EQ(FixedText(2.675, 2), "2.67");  // 2.67499999...
-    EXPECT_EQ(FixedText(0.125, 2), "0.12");  // an exact half goes to even
-    EXPECT_EQ(FixedText(0.375, 2), "0.38");
-    EXPECT_EQ(FixedText(2155.13, 1), "2155.1");
-    EXPECT_EQ(FixedText(1e20, 1), "100000000000000000000.0");
-}
-
 }  // namespace
 }  // namespace quorvel::feeder
