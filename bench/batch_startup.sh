@@ -9,23 +9,16 @@
 #   flock /work/tools/timing.lock taskset -c 13,14 bash bench/batch_startup.sh 30
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build="${BUILD:-build}"
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
+source bench/common.sh
 runs="${1:-30}"
 if [ "$runs" -lt 20 ]; then
     echo "batch_startup.sh: at least 20 runs" >&2
     exit 2
 fi
 [ -x /usr/bin/time ] || { echo "batch_startup.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    bash scripts/build.sh "$build"
-else
-    cmake --build "$build" -j "$(nproc)" --target quorvel-batch >/dev/null
-fi
+bench_folders
 batch="$build/quorvel-batch"
-[ -x "$batch" ] || { echo "batch_startup.sh: $batch was not built" >&2; exit 1; }
-
+bench_make quorvel-batch -- "$batch"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'show Label1\n' >"$work/one.script"
@@ -48,10 +41,6 @@ for _ in $(seq "$runs"); do
     measure batch "$batch" "$work/one.script"
 done
 
-median() {  # column file
-    sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 t_ms=$(median 1 "$work/true");  t_kb=$(median 2 "$work/true")
 b_ms=$(median 1 "$work/batch"); b_kb=$(median 2 "$work/batch")
 printf '%-28s %10s %10s\n' "($runs runs, median)" "ms" "peak kB"

@@ -17,42 +17,15 @@
 # inclusive (a function with everything it calls) and comes from callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build="${BUILD:-build}"
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
-compares=()
-if [ -n "${COMPARE:-}" ]; then
-    IFS=: read -r -a compares <<<"$COMPARE"
-fi
-for i in "${!compares[@]}"; do
-    case "${compares[$i]}" in /*) ;; *) compares[$i]="$root/${compares[$i]}" ;; esac
-done
+source bench/common.sh
 top="${TOP:-30}"
 for tool in valgrind callgrind_annotate; do
     command -v "$tool" >/dev/null || { echo "instructions.sh: $tool is missing (Debian package valgrind)" >&2; exit 1; }
 done
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    bash scripts/build.sh "$build"
-else
-    cmake --build "$build" -j "$(nproc)" --target quorvel bare_window map_wait >/dev/null
-fi
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "instructions.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+bench_folders
+bench_make quorvel bare_window map_wait -- "$build/quorvel" "$build/bench/bare_window" \
+    "$build/bench/map_wait"
+bench_start_xvfb
 
 count() {  # name program [args] -> prints the total, keeps $work/<name>.out
     local name=$1; shift

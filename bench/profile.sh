@@ -14,39 +14,19 @@
 # Run it where the timing is done: flock /work/tools/timing.lock taskset -c 13,14 bash bench/profile.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build="${BUILD:-build}"
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
+source bench/common.sh
 runs="${1:-8}"
 shift || true
 freq="${PERF_FREQ:-10000}"
 top="${TOP:-25}"
 command -v perf >/dev/null || { echo "profile.sh: perf is missing (Debian package linux-perf)" >&2; exit 1; }
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    bash scripts/build.sh "$build"
-else
-    cmake --build "$build" -j "$(nproc)" --target quorvel bare_window map_wait >/dev/null
-fi
+bench_folders
+bench_make quorvel bare_window map_wait -- "$build/quorvel" "$build/bench/bare_window" \
+    "$build/bench/map_wait"
 if [ $# -gt 0 ]; then program=("$@"); else program=("$build/quorvel"); fi
 floor=("$build/bench/bare_window" --text)
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "profile.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+bench_start_xvfb
 
 # One start under perf; the samples go to $work/<name>.samples as "library<TAB>function" lines.
 # map_wait's own samples (and those of its child before the exec) carry its name and are left out.

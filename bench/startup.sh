@@ -12,49 +12,19 @@
 # floor's time and 1.2 × its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build="${BUILD:-build}"
-case "$build" in /*) ;; *) build="$root/$build" ;; esac
+source bench/common.sh
 runs="${1:-20}"
 if [ "$runs" -lt 20 ]; then
     echo "startup.sh: at least 20 runs" >&2
     exit 2
 fi
 
-# The measurement helpers are benchmarks, which a build leaves out unless asked.
-bash scripts/build.sh "$build" -DQUORVEL_BUILD_BENCH=ON --target quorvel --target bare_window \
-    --target map_wait >/dev/null
-for exe in "$build/quorvel" "$build/bench/bare_window" "$build/bench/map_wait"; do
-    [ -x "$exe" ] || { echo "startup.sh: $exe was not built" >&2; exit 1; }
-done
-# Other builds of quorvel (e.g. of the code before a change), timed in the same alternation.
-compares=()
-if [ -n "${COMPARE:-}" ]; then
-    IFS=: read -r -a compares <<<"$COMPARE"
-fi
-for i in "${!compares[@]}"; do
-    case "${compares[$i]}" in /*) ;; *) compares[$i]="$root/${compares[$i]}" ;; esac
-    [ -x "${compares[$i]}/quorvel" ] || { echo "startup.sh: ${compares[$i]}/quorvel was not built" >&2; exit 1; }
-done
+bench_folders  # COMPARE: other builds of quorvel (the code before a change), in the alternation
+bench_make quorvel bare_window map_wait -- "$build/quorvel" "$build/bench/bare_window" \
+    "$build/bench/map_wait"
 names="floor text quorvel"
 for i in "${!compares[@]}"; do names="$names compare$i"; done
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+bench_start_xvfb
 
 measure() {  # program -> appends "ms kb cpu-ms" to $work/<name>
     local name=$1; shift
@@ -74,10 +44,6 @@ for _ in $(seq "$runs"); do
     for i in "${!compares[@]}"; do measure "compare$i" "${compares[$i]}/quorvel"; done
 done
 
-median() {  # column file
-    sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 for name in $names; do
     n=$(wc -l <"$work/$name")
     [ "$n" -eq "$runs" ] || { echo "startup.sh: only $n of $runs runs of $name succeeded" >&2; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "gating/gating.h"
@@ -108,6 +109,14 @@ GatingResult Calculate(const GatingValues& v) {
         return r;
     }
     r.pouringRate = r.pouredWeight / r.pouringTime;
+    // A casting weight near the smallest double gives a rate that underflows to 0 or to a
+    // subnormal, and every area and velocity after it to 0, infinity or NaN: no rate, no system.
+    if (r.pouringRate < std::numeric_limits<double>::min()) {
+        r.pouringTime = 0;
+        r.pouringRate = 0;
+        r.status = Status::NoPouringTime;
+        return r;
+    }
 
     // 4, 5. Bernoulli at the choke.
     r.effectiveHead = EffectiveHead(v);

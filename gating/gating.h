@@ -92,7 +92,7 @@ ReadResult ReadInputs(const GatingInputs& inputs);
 enum class Status {
     Ok,
     InvalidInput,     // "入力を確認してください：" + caption; no output
-    NoPouringTime,    // t not finite or <= 0; step 1 shown
+    NoPouringTime,    // t not finite or <= 0, or no normal rate W_p/t; step 1 shown
     NonPositiveHead,  // effective head <= 0; steps 1 to 3 shown
     GreyIronRange,    // method 0 with W >= 450 kg (a warning: all outputs shown)
     MediumRange,      // method 1 with W < 450 or W > 1000 kg

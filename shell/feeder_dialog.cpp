@@ -1,5 +1,6 @@
 #include "shell/feeder_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -17,6 +21,7 @@
 #include "shell/feeder_drawing.h"
 #include "shell/form_widgets.h"
 #include "shell/input_keys.h"
+#include "shell/screen_fit.h"
 
 namespace quorvel::shell {
 
@@ -131,15 +136,25 @@ FeederDialog::FeederDialog(model::MainModel& model, std::function<void()> append
     setObjectName(QStringLiteral("FeederDialog"));
     setWindowTitle(QStringLiteral("押湯計算"));
     setModal(true);
-    auto* columns = new QHBoxLayout;
-    m_inputs = new QWidget(this);
-    m_results = new QWidget(this);
+    // The groups and results scroll where the screen is too short for them (a laptop's 768
+    // lines hold less than the dialog); the status line and the buttons below always show.
+    m_content = new QWidget;
+    auto* columns = new QHBoxLayout(m_content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    m_inputs = new QWidget(m_content);
+    m_results = new QWidget(m_content);
     columns->addWidget(m_inputs);
     columns->addWidget(m_results, 1);
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
     createGroups();
     createResults();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Feeder.Scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_content);  // after the content has its layout and children
+    whole->addWidget(m_scroll);
     createButtons();
     createConnections();
     createKeyboard();
@@ -202,17 +217,18 @@ void FeederDialog::createResults() {
     column->addWidget(box);
     m_drawing = new FeederDrawing(m_results);
     column->addWidget(m_drawing, 1);
-    m_status = new QLabel(m_results);
+}
+
+void FeederDialog::createButtons() {
+    m_buttons = new QHBoxLayout;
+    QHBoxLayout* row = m_buttons;
+    m_status = new QLabel(this);
     m_status->setObjectName(NameOf(F::Status));
     m_status->setWordWrap(true);
     QFont bold = m_status->font();
     bold.setBold(true);
     m_status->setFont(bold);
-    column->addWidget(m_status);
-}
-
-void FeederDialog::createButtons() {
-    auto* row = new QHBoxLayout;
+    row->addWidget(m_status, 1);
     auto* append = new QPushButton(QStringLiteral("構成レポートに追記(&A)"), this);
     append->setObjectName(NameOf(F::Append));
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
@@ -222,7 +238,6 @@ void FeederDialog::createButtons() {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    row->addStretch();
     row->addWidget(append);
     row->addWidget(close);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
@@ -280,7 +295,38 @@ void FeederDialog::connectControl(const Control& control) {
     }
 }
 
+void FeederDialog::setVisible(bool visible) {
+    if (visible) {
+        fitToScreen();  // before QDialog places the dialog over the main window
+    }
+    QDialog::setVisible(visible);
+}
+
+void FeederDialog::fitToScreen() {
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The dialog gets a frame like the main window's (none before the window manager framed it).
+    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize around(
+        margins.left() + margins.right(),
+        margins.top() + margins.bottom() + layout()->spacing() + m_buttons->sizeHint().height());
+    const QSize room = screen->availableGeometry().size() - frame - around;
+    m_scroll->setFixedSize(ScrolledViewSize(m_content->sizeHint(), room,
+                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    layout()->activate();  // the new size now, for QDialog to place the dialog by
+}
+
 void FeederDialog::createKeyboard() {
+    // Enter, Tab and a mnemonic bring the control they reach into view where the groups scroll.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && m_content->isAncestorOf(now)) {
+            m_scroll->ensureWidgetVisible(now);
+        }
+    });
     m_keys = new InputKeys(this);
     for (const Control& control : m_controls) {
         auto* box = qobject_cast<QLineEdit*>(control.widget);

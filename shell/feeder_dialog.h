@@ -11,7 +11,9 @@
 
 #include "model/main_model.h"
 
+class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace quorvel::shell {
 
@@ -28,6 +30,9 @@ class FeederDialog : public QDialog {
     // Shows the model's texts, e.g. after an opening refilled them.
     void refresh();
 
+    // Showing fits the dialog to its screen first (see fitToScreen).
+    void setVisible(bool visible) override;
+
   private:
     struct Control {
         model::FeederControl id;
@@ -42,13 +47,19 @@ class FeederDialog : public QDialog {
     void connectControl(const Control& control);
     void refreshControl(const Control& control);
     void refreshStatus();
+    // The dialog's design size where the screen's available area holds it with the main
+    // window's frame; otherwise the groups and results scroll inside that area.
+    void fitToScreen();
     QWidget* widgetOf(model::FeederControl id) const;
 
     model::MainModel& m_model;
     std::function<void()> m_appended;
-    std::vector<Control> m_controls;  // in the model's AllFeederControls order
-    QWidget* m_inputs = nullptr;      // the column of input groups
-    QWidget* m_results = nullptr;     // the results, the drawing and the status line
+    std::vector<Control> m_controls;   // in the model's AllFeederControls order
+    QWidget* m_content = nullptr;      // the input groups and the results, side by side
+    QScrollArea* m_scroll = nullptr;   // around m_content
+    QWidget* m_inputs = nullptr;       // the column of input groups
+    QWidget* m_results = nullptr;      // the results and the drawing
+    QHBoxLayout* m_buttons = nullptr;  // the status line and the buttons
     FeederDrawing* m_drawing = nullptr;
     QLabel* m_status = nullptr;
     InputKeys* m_keys = nullptr;

@@ -411,6 +411,22 @@ TEST(GatingErrors, PouringTimeNotFound) {
     }
 }
 
+TEST(GatingErrors, ARateThatUnderflowsFindsNoPouringTime) {
+    // 7E-321 kg poured in an hour: W_p/t underflows to 0, and the areas and velocities after it
+    // would read 0 and NaN.
+    const OutputTexts out = FormatOutputs(Compute(With({{Field::CastWeight, "7E-321"},
+                                                        {Field::FeederWeight, "0"},
+                                                        {Field::GatingWeight, "0"},
+                                                        {Field::Time, "3600"}},
+                                                       Method::Direct)));
+    EXPECT_EQ(Text(out, Output::Status), "注湯時間が求められません");
+    EXPECT_EQ(Text(out, Output::PouredWeight), "0.00");
+    EXPECT_EQ(Text(out, Output::Yield), "100.0");
+    for (std::size_t i = static_cast<std::size_t>(Output::PouringTime); i + 1 < kOutputCount; ++i) {
+        EXPECT_EQ(out[i], "") << "output " << i;
+    }
+}
+
 TEST(GatingErrors, HeadNotPositive) {
     const struct {
         Position position;

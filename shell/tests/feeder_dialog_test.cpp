@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -180,6 +183,43 @@ class FeederDialogTest : public ShownFormTest {
         QString shownAfter = QString::fromStdString(m_form->windowModel().ReportText());
         shownAfter.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(report(), shownAfter);
+    }
+
+    // On its screen the whole dialog shows with its status line and buttons; on a screen too short
+    // for it (run again on a 1024 x 600 screen) the groups scroll and Enter brings the next box
+    // into view; on a desktop-sized screen it keeps its design size.
+    void fitsItsScreenWithStatusAndButtonsInView() {
+        registerBlock();
+        QRect frame, available;  // the dialog with its frame, the screen's room
+        QStringList outside;
+        bool scrolls = false, lastBoxInView = false;
+        m_modals.expect([&](QWidget* modal) {
+            frame = modal->frameGeometry();
+            available = modal->screen()->availableGeometry();
+            for (const char* name : {"Feeder.Status", "Feeder.Append", "Feeder.Close"}) {
+                const auto* widget = modal->findChild<QWidget*>(name);
+                const QRect shown(widget->mapTo(modal, QPoint()), widget->size());
+                if (!widget->isVisible() || !modal->rect().contains(shown)) {
+                    outside << name;
+                }
+            }
+            const auto* scroll = modal->findChild<QScrollArea*>("Feeder.Scroll");
+            scrolls = scroll != nullptr && scroll->verticalScrollBar()->isVisible();
+            box(modal, "Feeder.B")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            const QLineEdit* last = box(modal, "Feeder.GatingWeight");
+            const QWidget* view = scroll != nullptr ? scroll->viewport() : modal;
+            const QRect lastRect(last->mapTo(view, QPoint()), last->size());
+            lastBoxInView = last->hasFocus() && view->rect().contains(lastRect);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        m_form->findChild<QAction*>("feederMenu")->trigger();
+        // Where it stands is QDialog's placing over the main window; its size must leave room.
+        QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(),
+                 "the dialog is larger than the screen's available area");
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ") + " not in view"));
+        QVERIFY(lastBoxInView);
+        QCOMPARE(scrolls, available.height() < 900);
     }
 
   private:

@@ -26,6 +26,12 @@ foreach(name main_form_test window_keyboard_test window_events_test window_fixtu
     ENVIRONMENT "QT_QPA_PLATFORM=${window_offscreen};XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
 endforeach()
 
+# The feeder dialog once more on a netbook's screen, too short for its groups: they scroll.
+add_test(NAME window.feeder_dialog_small COMMAND feeder_dialog_test)
+set_tests_properties(window.feeder_dialog_small PROPERTIES
+  WORKING_DIRECTORY ${window_data_dir}
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_small.json;XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
+
 # The window on a real X desktop: Xvfb with the openbox window manager (desktop_session.sh), one
 # screen per test. These need the packages xvfb, openbox and x11-utils; a missing one fails them.
 add_executable(desktop_window_test desktop_window_test.cpp)
