@@ -1,6 +1,5 @@
 #include "shell/feeder_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,18 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
+#include "shell/dialog_scroll.h"
 #include "shell/feeder_drawing.h"
 #include "shell/form_widgets.h"
 #include "shell/input_keys.h"
-#include "shell/screen_fit.h"
 
 namespace quorvel::shell {
 
@@ -140,25 +136,16 @@ FeederDialog::FeederDialog(model::MainModel& model, std::function<void()> append
     // lines hold less than the dialog); the status line and the buttons below always show.
     m_content = new QWidget;
     auto* columns = new QHBoxLayout(m_content);
-    columns->setContentsMargins(0, 0, 0, 0);
     m_inputs = new QWidget(m_content);
     m_results = new QWidget(m_content);
     columns->addWidget(m_inputs);
     columns->addWidget(m_results, 1);
-    auto* whole = new QVBoxLayout(this);
     createGroups();
     createResults();
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("Feeder.Scroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setFocusPolicy(Qt::NoFocus);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(m_content);  // after the content has its layout and children
-    whole->addWidget(m_scroll);
     createButtons();
+    m_scroll = new DialogScroll(this, m_content, m_buttons, QStringLiteral("Feeder.Scroll"));
     createConnections();
     createKeyboard();
-    whole->setSizeConstraint(QLayout::SetFixedSize);
     refresh();
 }
 
@@ -240,7 +227,6 @@ void FeederDialog::createButtons() {
     }
     row->addWidget(append);
     row->addWidget(close);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -297,36 +283,12 @@ void FeederDialog::connectControl(const Control& control) {
 
 void FeederDialog::setVisible(bool visible) {
     if (visible) {
-        fitToScreen();  // before QDialog places the dialog over the main window
+        m_scroll->fit();  // before QDialog places the dialog over the main window
     }
     QDialog::setVisible(visible);
 }
 
-void FeederDialog::fitToScreen() {
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
-    const QScreen* screen = owner->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    // The dialog gets a frame like the main window's (none before the window manager framed it).
-    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
-    const QMargins margins = layout()->contentsMargins();
-    const QSize around(
-        margins.left() + margins.right(),
-        margins.top() + margins.bottom() + layout()->spacing() + m_buttons->sizeHint().height());
-    const QSize room = screen->availableGeometry().size() - frame - around;
-    m_scroll->setFixedSize(ScrolledViewSize(m_content->sizeHint(), room,
-                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    layout()->activate();  // the new size now, for QDialog to place the dialog by
-}
-
 void FeederDialog::createKeyboard() {
-    // Enter, Tab and a mnemonic bring the control they reach into view where the groups scroll.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && m_content->isAncestorOf(now)) {
-            m_scroll->ensureWidgetVisible(now);
-        }
-    });
     m_keys = new InputKeys(this);
     for (const Control& control : m_controls) {
         auto* box = qobject_cast<QLineEdit*>(control.widget);

@@ -13,10 +13,10 @@
 
 class QHBoxLayout;
 class QLabel;
-class QScrollArea;
 
 namespace quorvel::shell {
 
+class DialogScroll;
 class FeederDrawing;
 class InputKeys;
 
@@ -30,7 +30,7 @@ class FeederDialog : public QDialog {
     // Shows the model's texts, e.g. after an opening refilled them.
     void refresh();
 
-    // Showing fits the dialog to its screen first (see fitToScreen).
+    // Showing fits the dialog to its screen first (DialogScroll::fit).
     void setVisible(bool visible) override;
 
   private:
@@ -47,16 +47,13 @@ class FeederDialog : public QDialog {
     void connectControl(const Control& control);
     void refreshControl(const Control& control);
     void refreshStatus();
-    // The dialog's design size where the screen's available area holds it with the main
-    // window's frame; otherwise the groups and results scroll inside that area.
-    void fitToScreen();
     QWidget* widgetOf(model::FeederControl id) const;
 
     model::MainModel& m_model;
     std::function<void()> m_appended;
     std::vector<Control> m_controls;   // in the model's AllFeederControls order
     QWidget* m_content = nullptr;      // the input groups and the results, side by side
-    QScrollArea* m_scroll = nullptr;   // around m_content
+    DialogScroll* m_scroll = nullptr;  // around m_content
     QWidget* m_inputs = nullptr;       // the column of input groups
     QWidget* m_results = nullptr;      // the results and the drawing
     QHBoxLayout* m_buttons = nullptr;  // the status line and the buttons

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialog_scroll.h"
 #include "shell/form_widgets.h"
 #include "shell/gating_drawing.h"
 
@@ -168,9 +169,12 @@ GatingDialog::GatingDialog(model::GatingModel& model, std::function<void()> appe
     setObjectName(QStringLiteral("GatingDialog"));
     setWindowTitle(QStringLiteral("湯口方案"));
     setModal(true);
+    // The groups and the drawing scroll where the screen is too short for them; the status line
+    // and the buttons below always show.
+    m_content = new QWidget;
     createGroups();
     createButtons();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_scroll = new DialogScroll(this, m_content, m_bottom, QStringLiteral("GatingScroll"));
     refresh();
 }
 
@@ -215,8 +219,8 @@ QLabel* GatingDialog::addResult(Output output) {
 
 void GatingDialog::createGroups() {
     // Two columns under the family row: 重量, 注湯時間 and the drawing on the left, 湯口系 and
-    // 流速 on the right; the status line and the buttons along the bottom.
-    auto* outer = new QGridLayout(this);
+    // 流速 on the right.
+    auto* outer = new QGridLayout(m_content);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     outer->addLayout(left, 1, 0);
@@ -315,15 +319,14 @@ void GatingDialog::createGroups() {
     m_drawing->setObjectName(QStringLiteral("GatingDrawing"));
     left->addWidget(m_drawing);
     left->addStretch(1);
-
-    m_status = addResult(Output::Status);
-    m_status->setFrameStyle(QFrame::NoFrame);
-    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    outer->addWidget(m_status, 2, 0);
 }
 
 void GatingDialog::createButtons() {
-    auto* row = new QHBoxLayout;
+    m_bottom = new QHBoxLayout;
+    m_status = addResult(Output::Status);
+    m_status->setFrameStyle(QFrame::NoFrame);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bottom->addWidget(m_status, 1);
     auto* append = new QPushButton(QStringLiteral("構成レポートに追記(&A)"), this);
     append->setObjectName(ObjectName(model::GatingButton::Append));
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
@@ -339,10 +342,15 @@ void GatingDialog::createButtons() {
         }
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    row->addStretch(1);
-    row->addWidget(append);
-    row->addWidget(close);
-    static_cast<QGridLayout*>(layout())->addLayout(row, 2, 1);
+    m_bottom->addWidget(append);
+    m_bottom->addWidget(close);
+}
+
+void GatingDialog::setVisible(bool visible) {
+    if (visible) {
+        m_scroll->fit();  // before QDialog places the dialog over the main window
+    }
+    QDialog::setVisible(visible);
 }
 
 void GatingDialog::refresh() {

@@ -10,12 +10,14 @@
 #include "model/gating_model.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quorvel::shell {
 
+class DialogScroll;
 class GatingDrawing;
 
 class GatingDialog : public QDialog {
@@ -27,6 +29,9 @@ class GatingDialog : public QDialog {
 
     // Every widget from the model: after an opening, and after every event.
     void refresh();
+
+    // Showing fits the dialog to its screen first (DialogScroll::fit).
+    void setVisible(bool visible) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +62,9 @@ class GatingDialog : public QDialog {
     std::vector<Box> m_boxes;
     std::vector<Combo> m_combos;
     std::vector<Result> m_results;
+    QWidget* m_content = nullptr;      // the groups and the drawing
+    DialogScroll* m_scroll = nullptr;  // around m_content
+    QHBoxLayout* m_bottom = nullptr;   // the status line and the buttons
     GatingDrawing* m_drawing = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_note = nullptr;

@@ -1,6 +1,7 @@
 # The main window MainForm, its panels, keyboard helpers and pictures.
 list(APPEND QUORVEL_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/application_setup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_scroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feeder_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feeder_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_dialogs.cpp

@@ -1,12 +1,16 @@
 // The gating window from the main window: the menu item and its shortcut, the dialog made only
 // at the first opening, the refill from the composition on every opening, and the block that
-// "構成レポートに追記" adds to the report area.
+// "構成レポートに追記" adds to the report area; the dialog's fit to its screen (run again on a
+// 1024 x 600 screen and on a 1366 x 768 one at 1.5x).
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -101,6 +105,49 @@ class WindowGatingTest : public ShownFormTest {
                  qPrintable(whileOpen));
         QCOMPARE(QString::fromStdString(m_form->windowModel().ReportText()).remove('\r'),
                  whileOpen);
+    }
+
+    // On its screen the whole dialog shows with its status line and buttons; on a screen too small
+    // for it (run again on 1024 x 600, and on 1366 x 768 at 1.5x, narrower than the dialog too)
+    // the groups scroll and every box the Enter chain reaches comes into view; on a desktop-sized
+    // screen it keeps its design size.
+    void fitsItsScreenWithStatusAndButtonsInView() {
+        QRect frame, available;  // the dialog with its frame, the screen's room
+        QStringList outside, chain;
+        bool scrolls = false;
+        m_modals.expect([&](QWidget* modal) {
+            frame = modal->frameGeometry();
+            available = modal->screen()->availableGeometry();
+            for (const char* name : {"Gating.Status", "Gating.Append", "GatingClose"}) {
+                const auto* widget = modal->findChild<QWidget*>(name);
+                const QRect shown(widget->mapTo(modal, QPoint()), widget->size());
+                if (!widget->isVisible() || !modal->rect().contains(shown)) {
+                    outside << name;
+                }
+            }
+            const auto* scroll = modal->findChild<QScrollArea*>("GatingScroll");
+            scrolls = scroll != nullptr && scroll->verticalScrollBar()->isVisible();
+            const QWidget* view = scroll != nullptr ? scroll->viewport() : modal;
+            modal->findChild<QLineEdit*>("Gating.CastWeight")->setFocus();
+            for (QWidget* box = QApplication::focusWidget(); box != nullptr && chain.size() < 30;) {
+                chain << box->objectName();
+                const QRect boxRect(box->mapTo(view, QPoint()), box->size());
+                if (!view->rect().contains(boxRect)) {
+                    outside << box->objectName();
+                }
+                QTest::keyClick(box, Qt::Key_Return);
+                QWidget* next = QApplication::focusWidget();
+                box = next != box ? next : nullptr;
+            }
+            static_cast<QDialog*>(modal)->reject();
+        });
+        m_form->findChild<QAction*>("gatingMenu")->trigger();
+        // Where it stands is QDialog's placing over the main window; its size must leave room.
+        QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(),
+                 "the dialog is larger than the screen's available area");
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ") + " not in view"));
+        QCOMPARE(chain.last(), QStringLiteral("Gating.VelocityLimit"));  // the chain ran through
+        QCOMPARE(scrolls, available.height() < 900);
     }
 };
 

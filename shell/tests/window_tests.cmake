@@ -26,11 +26,21 @@ foreach(name main_form_test window_keyboard_test window_events_test window_fixtu
     ENVIRONMENT "QT_QPA_PLATFORM=${window_offscreen};XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
 endforeach()
 
-# The feeder dialog once more on a netbook's screen, too short for its groups: they scroll.
-add_test(NAME window.feeder_dialog_small COMMAND feeder_dialog_test)
-set_tests_properties(window.feeder_dialog_small PROPERTIES
-  WORKING_DIRECTORY ${window_data_dir}
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_small.json;XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
+# The feeder and gating dialogs once more on screens too short for their groups, where they
+# scroll: a netbook's 1024 x 600 and a 1366 x 768 laptop at 1.5x (910 x 512, narrower too).
+set(window_small_offscreen "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_small.json")
+set(window_laptop_offscreen "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_laptop.json")
+foreach(name feeder_dialog_test window_gating_test)
+  string(REGEX REPLACE "^(window_)?(.*)_test$" "\\2" short ${name})
+  add_test(NAME window.${short}_small COMMAND ${name})
+  add_test(NAME window.${short}_scaled COMMAND ${name})
+  set_tests_properties(window.${short}_small PROPERTIES
+    WORKING_DIRECTORY ${window_data_dir}
+    ENVIRONMENT "QT_QPA_PLATFORM=${window_small_offscreen};XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
+  set_tests_properties(window.${short}_scaled PROPERTIES
+    WORKING_DIRECTORY ${window_data_dir}
+    ENVIRONMENT "QT_QPA_PLATFORM=${window_laptop_offscreen};QT_SCALE_FACTOR=1.5;XDG_RUNTIME_DIR=${window_runtime_dir};XDG_STATE_HOME=${window_state_dir}")
+endforeach()
 
 # The window on a real X desktop: Xvfb with the openbox window manager (desktop_session.sh), one
 # screen per test. These need the packages xvfb, openbox and x11-utils; a missing one fails them.
