@@ -18,7 +18,7 @@ using namespace quorvel;
 void BM_ReTotalTenRows(benchmark::State& state) {
     MaterialTable materials =
         LoadMaterials(ProfileFileFromBytes("[DENSITY]\r\nN=1\r\nDEN(0)=FC250 ねずみ鋳鉄 7.3\r\n"
-                                             "DEN(1)=FCD450 球状黒鉛鋳鉄 7.1\r\n"));
+                                           "DEN(1)=FCD450 球状黒鉛鋳鉄 7.1\r\n"));
     DensityChoice choice;
     choice.selected = 1;
     UnitTable table;

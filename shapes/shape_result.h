@@ -3,8 +3,8 @@
 //
 // A designer reduces a casting to boxes, tubes, cones, spheres, cross ribs and triangular
 // prisms. CalculateShape runs one calculate action for one panel: the shape reads its input
-// texts (numbers/numbers.h), makes its checks in its fixed order, stores V, S, Mc and F one step at a
-// time, writes its size text into Label5, and ShowShapeResult writes the other result texts.
+// texts (numbers/numbers.h), makes its checks in its fixed order, stores V, S, Mc and F one step at
+// a time, writes its size text into Label5, and ShowShapeResult writes the other result texts.
 //
 // Every step that fails (a text that does not convert, a division by zero, a value that does not
 // fit single precision) leaves its target as it was. That is why ShapeResult and ResultPanel

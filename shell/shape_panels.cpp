@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "model/main_model.h"
 #include "shapes/shape_result.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
-#include "model/main_model.h"
 #include "shell/pictures.h"
 
 namespace quorvel::shell {

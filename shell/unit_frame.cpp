@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "composition/composition.h"
+#include "model/main_model.h"
 #include "shell/form_panels.h"
 #include "shell/form_widgets.h"
-#include "model/main_model.h"
 
 namespace quorvel::shell {
 

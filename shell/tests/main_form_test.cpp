@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "shell/form_widgets.h"
 #include "model/main_model.h"
+#include "shell/form_widgets.h"
 #include "shell/pictures.h"
 #include "shell/tests/window_fixture.h"
 
