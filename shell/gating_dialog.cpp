@@ -264,9 +264,14 @@ void GatingDialog::createGroups() {
         rows.grid->addWidget(widget, rows.inputRow, 1, 1, 4);
         rows.resultRow = ++rows.inputRow;
     };
-    const auto result = [this](GroupRows& rows, Output output) {
+    // A result is as tall as an input box, so that a row with no box beside it (the last ones
+    // of 湯口系 and 流速) is not squeezed against its group's edge.
+    const int rowHeight = QLineEdit().sizeHint().height();
+    const auto result = [this, rowHeight](GroupRows& rows, Output output) {
+        QLabel* value = addResult(output);
+        value->setMinimumHeight(rowHeight);
         rows.grid->addWidget(new QLabel(ResultCaption(output), this), rows.resultRow, 3);
-        rows.grid->addWidget(addResult(output), rows.resultRow, 4);
+        rows.grid->addWidget(value, rows.resultRow, 4);
         ++rows.resultRow;
     };
 

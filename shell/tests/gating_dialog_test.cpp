@@ -86,6 +86,26 @@ class GatingDialogTest : public QObject {
         QCOMPARE(box(Field::FeederWeight)->text(), QStringLiteral("3"));
     }
 
+    // Every result value is as tall as an input box and lies inside its group with room to
+    // spare: the last rows of 湯口系 and 流速 have no box beside them to hold them open.
+    void resultRowsAreNotSqueezed() {
+        const int boxHeight = box(Field::Head)->height();
+        for (std::size_t i = 0; i < quorvel::gating::kOutputCount; ++i) {
+            const auto output = static_cast<Output>(i);
+            if (output == Output::VelocityNote || output == Output::Status) {
+                continue;  // a line of text, not a value box
+            }
+            auto* value = m_dialog->findChild<QLabel*>(Name(output));
+            QVERIFY(value);
+            auto* group = qobject_cast<QGroupBox*>(value->parentWidget());
+            QVERIFY2(group, qPrintable(Name(output)));
+            QVERIFY2(value->height() >= boxHeight, qPrintable(Name(output)));
+            const QRect inGroup(value->mapTo(group, QPoint(0, 0)), value->size());
+            QVERIFY2(group->contentsRect().adjusted(0, 0, 0, -3).contains(inGroup),
+                     qPrintable(Name(output)));
+        }
+    }
+
     void typingAndChoosingRecompute() {
         QLineEdit* gating = box(Field::GatingWeight);
         gating->setFocus();
