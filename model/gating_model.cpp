@@ -210,6 +210,35 @@ feeder::StatusKind GatingModel::StatusKind() const {
     return Opened() ? gating::KindOf(m_result.status) : feeder::StatusKind::None;
 }
 
+GatingSketch GatingModel::Sketch() const {
+    const gating::GatingInputs& in = m_work.inputs;
+    GatingSketch sketch;
+    sketch.position = in.position;
+    if (in.position == gating::Position::Parting) {
+        const gating::ReadResult read = gating::ReadInputs(in);
+        if (read.valid && read.values[Field::CastingHeight] > 0) {
+            sketch.upperShare = read.values[Field::UpperHeight] / read.values[Field::CastingHeight];
+        }
+    }
+    sketch.computed = Opened() && m_result.StepsDone() == 10;
+    if (!sketch.computed) {
+        return sketch;
+    }
+    const auto out = [this](gating::Output o) { return this->Output(o); };
+    sketch.choke = m_result.choke;
+    sketch.sprueTopDiameter = m_result.sprueTopDiameter;
+    sketch.sprueDiameter = m_result.sprueDiameter;
+    sketch.runnerHeight = m_result.runnerHeight;
+    sketch.ingateWidth = m_result.ingateWidth;
+    sketch.sprueText =
+        "φ" + out(Output::SprueTopDiameter) + " → φ" + out(Output::SprueDiameter) + " mm";
+    sketch.runnerText = out(Output::RunnerHeight) + " × " + out(Output::RunnerNarrowWidth) + "〜" +
+                        out(Output::RunnerWideWidth) + " mm × " + in[Field::Runners] + "本";
+    sketch.ingateText = out(Output::IngateWidth) + " × " + in[Field::IngateThickness] + " mm × " +
+                        in[Field::Ingates];
+    return sketch;
+}
+
 bool GatingModel::Enabled(Field box) const {
     return gating::IsUsed(box, m_work.inputs.method, m_work.inputs.position);
 }

@@ -59,6 +59,17 @@ struct GatingWork {
     friend bool operator==(const GatingWork&, const GatingWork&) = default;
 };
 
+// What the drawing shows: the gate position and, once every step ran, the sizes, the choke and
+// the size texts as the labels show them.
+struct GatingSketch {
+    gating::Position position = gating::Position::Parting;
+    bool computed = false;  // the sizes and texts below hold
+    gating::Choke choke = gating::Choke::Ingate;
+    double sprueTopDiameter = 0, sprueDiameter = 0, runnerHeight = 0, ingateWidth = 0;
+    std::string sprueText, runnerText, ingateText;  // "φ27.6 → φ27.6 mm" and so on
+    double upperShare = 0.5;  // 見切り: the share of the casting height above the ingate
+};
+
 class GatingModel {
   public:
     // `click Gating.Open`: refills, applies the family rule and recomputes.
@@ -73,8 +84,9 @@ class GatingModel {
     bool Enabled(gating::Field box) const;  // the method and gate position use the box
     // Error (red), warning (dark orange) or none; none before the first opening.
     feeder::StatusKind StatusKind() const;
-    // The numbers behind the labels, for the drawing; StepsDone() tells which hold.
+    // The numbers behind the labels; StepsDone() tells which hold.
     const gating::GatingResult& Result() const { return m_result; }
+    GatingSketch Sketch() const;
 
     // Typing into a box; a disabled box takes the text too and keeps it.
     void EditText(gating::Field box, std::string text);

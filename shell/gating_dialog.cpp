@@ -378,34 +378,7 @@ void GatingDialog::refresh() {
 }
 
 void GatingDialog::refreshDrawing() {
-    const gating::GatingResult& r = m_model.Result();
-    const gating::GatingInputs& in = m_model.Work().inputs;
-    GatingPicture picture;
-    picture.position = in.position;
-    picture.computed = m_model.Opened() && r.StepsDone() == 10;
-    if (in.position == gating::Position::Parting) {
-        const auto p = gating::ReadInputs(in);
-        if (p.valid && p.values[Field::CastingHeight] > 0) {
-            picture.upperShare = p.values[Field::UpperHeight] / p.values[Field::CastingHeight];
-        }
-    }
-    if (picture.computed) {
-        const auto out = [this](Output o) { return ToQt(m_model.Output(o)); };
-        picture.choke = r.choke;
-        picture.sprueTopDiameter = r.sprueTopDiameter;
-        picture.sprueDiameter = r.sprueDiameter;
-        picture.runnerHeight = r.runnerHeight;
-        picture.ingateWidth = r.ingateWidth;
-        picture.sprueText = QStringLiteral("φ%1 → φ%2 mm")
-                                .arg(out(Output::SprueTopDiameter), out(Output::SprueDiameter));
-        picture.runnerText = QStringLiteral("%1 × %2〜%3 mm × %4本")
-                                 .arg(out(Output::RunnerHeight), out(Output::RunnerNarrowWidth),
-                                      out(Output::RunnerWideWidth), ToQt(in[Field::Runners]));
-        picture.ingateText = QStringLiteral("%1 × %2 mm × %3")
-                                 .arg(out(Output::IngateWidth), ToQt(in[Field::IngateThickness]),
-                                      ToQt(in[Field::Ingates]));
-    }
-    m_drawing->setPicture(picture);
+    m_drawing->setPicture(m_model.Sketch());
 }
 
 bool GatingDialog::eventFilter(QObject* watched, QEvent* event) {

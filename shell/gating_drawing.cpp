@@ -102,11 +102,12 @@ void GatingDrawing::paintEvent(QPaintEvent*) {
     font.setPointSizeF(8);
     p.setFont(font);
     if (g.computed) {
-        p.drawText(QPointF(sprueX + 24, basinBottom + 24), QStringLiteral("湯口 ") + g.sprueText);
+        p.drawText(QPointF(sprueX + 24, basinBottom + 24),
+                   QStringLiteral("湯口 ") + QString::fromStdString(g.sprueText));
         p.drawText(QPointF(sprueX - 50, gateY + runner / 2 + 16),
-                   QStringLiteral("湯道 ") + g.runnerText);
+                   QStringLiteral("湯道 ") + QString::fromStdString(g.runnerText));
         // The ingate's size ends just before the casting, above the ingate.
-        const QString ingate = QStringLiteral("堰 ") + g.ingateText;
+        const QString ingate = QStringLiteral("堰 ") + QString::fromStdString(g.ingateText);
         const double ingateX = casting.left() + (g.position == gating::Position::Top ? 34 : -4) -
                                p.fontMetrics().horizontalAdvance(ingate);
         p.drawText(QPointF(ingateX, gateY - std::max(runner / 2, 4.0) - 6), ingate);

@@ -6,19 +6,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "gating/gating.h"
+#include "model/gating_model.h"
 
 namespace quorvel::shell {
 
-struct GatingPicture {
-    gating::Position position = gating::Position::Parting;
-    bool computed = false;  // the sizes below hold
-    gating::Choke choke = gating::Choke::Ingate;
-    double sprueTopDiameter = 0, sprueDiameter = 0, runnerHeight = 0, ingateWidth = 0;
-    // The size texts as the labels show them.
-    QString sprueText, runnerText, ingateText;
-    double upperShare = 0.5;  // 見切り: the share of the casting height above the ingate
-};
+using GatingPicture = model::GatingSketch;
 
 class GatingDrawing : public QWidget {
     Q_OBJECT

@@ -257,5 +257,31 @@ TEST(GatingModelTest, ReportBlockOfAnErrorShowsTheStepsThatRan) {
     EXPECT_TRUE(block.ends_with(" 有効ヘッドが0以下です\r\n")) << block;
 }
 
+// The drawing's sizes and label texts: whole once every step ran, none after an error; the
+// parting line's place follows P/C even before the numbers are complete.
+TEST(GatingModelTest, SketchOfTheWorkedCheckAndOfAnError) {
+    GatingModel model = WorkedCheck();
+    GatingSketch sketch = model.Sketch();
+    EXPECT_TRUE(sketch.computed);
+    EXPECT_EQ(sketch.position, gating::Position::Top);
+    EXPECT_EQ(sketch.choke, gating::Choke::Ingate);
+    EXPECT_NEAR(sketch.sprueDiameter, 27.58, 0.01);
+    EXPECT_EQ(sketch.sprueText, "φ27.6 → φ27.6 mm");
+    EXPECT_EQ(sketch.runnerText, "29.9 × 9.7〜20.2 mm × 1本");
+    EXPECT_EQ(sketch.ingateText, "24.9 × 6 mm × 2");
+
+    model.Select(GatingCombo::Position, 1);
+    model.EditText(Field::UpperHeight, "25");
+    EXPECT_DOUBLE_EQ(model.Sketch().upperShare, 0.25);
+    model.EditText(Field::BasinDepth, "0.5");
+    model.EditText(Field::Head, "1");  // 1 - 25²/200 <= 0: the head fails
+    sketch = model.Sketch();
+    EXPECT_EQ(model.Output(Output::Status), "有効ヘッドが0以下です");
+    EXPECT_FALSE(sketch.computed);
+    EXPECT_EQ(sketch.sprueText, "");
+    EXPECT_DOUBLE_EQ(sketch.upperShare, 0.25);
+    EXPECT_FALSE(GatingModel().Sketch().computed);
+}
+
 }  // namespace
 }  // namespace quorvel::model

@@ -120,7 +120,8 @@ class GatingDialogTest : public QObject {
         QVERIFY(drawing);
         QVERIFY(drawing->picture().computed);
         QCOMPARE(drawing->picture().choke, quorvel::gating::Choke::Ingate);
-        QCOMPARE(drawing->picture().sprueText, QStringLiteral("φ27.6 → φ27.6 mm"));
+        QCOMPARE(QString::fromStdString(drawing->picture().sprueText),
+                 QStringLiteral("φ27.6 → φ27.6 mm"));
         // Choosing a family sets its boxes, even at the position it already has.
         QTest::keyClicks(box(Field::RatioIngate), QStringLiteral("9"));
         choose(GatingCombo::Family, 2);
