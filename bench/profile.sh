@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Where the start-up time goes: a side-by-side CPU profile of build/quorvel and of the text floor
-# (bench/bare_window --text), by library and by function, from exec until the main window maps.
+# (bench/bare_window --text), by library and by function, from exec until the main window's first
+# frame is drawn.
 #
 #   bash bench/profile.sh [RUNS]        (default 8; BUILD=folder, default build; TOP=lines, 25)
 #   bash bench/profile.sh RUNS PROGRAM [ARGS...]     profiles PROGRAM beside the text floor
 #
 # Each program is started RUNS times under one Xvfb, alternating, through bench/map_wait with no
-# settle time, so that it is ended as soon as its window maps. perf samples the CPU clock (user
+# settle time, so that it is ended as soon as its window's first frame is drawn. perf samples the CPU clock (user
 # and kernel, every thread of the process and of any process it starts) at PERF_FREQ Hz (10000).
 # The tables give milliseconds of CPU per start, the program's beside the floor's, largest
 # difference first. perf itself slows the programs down, so the figures are larger than those of

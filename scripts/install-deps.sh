@@ -12,14 +12,15 @@ RUN_PACKAGES=(
   fonts-ipafont-gothic
 )
 # The tests: unit tests and benchmarks, the window under Xvfb, printing into a PDF file, the
-# sanitizer, locale and fuzz runs, the package checks, the start-up profiles (perf, valgrind).
+# sanitizer, locale and fuzz runs, the package checks, the start-up profiles (perf, valgrind)
+# and the first-frame watch of bench/map_wait (the X DAMAGE extension).
 TEST_PACKAGES=(
   ccache
   libgtest-dev libgmock-dev libbenchmark-dev libqt6svg6
   xvfb xauth xdotool x11-apps x11-utils openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   locales clang-14 libclang-rt-14-dev
-  linux-perf valgrind
+  linux-perf valgrind libxdamage-dev
   desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db
 )
 

@@ -1,11 +1,11 @@
 #include "shell/help_form.h"
 
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "shell/message_boxes.h"
+#include "shell/printing.h"
 #include "shell/twips.h"
 
 namespace quorvel::shell {
@@ -84,23 +84,20 @@ void HelpForm::buildManual() {
 }
 
 void HelpForm::PrintManual(QPrinter& printer) {
-    const bool selected = m_richText->textCursor().hasSelection();
-    QPrintDialog dialog(&printer, this);
-    if (selected) {
-        dialog.setOption(QAbstractPrintDialog::PrintSelection);
-    }
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    // The dialog writes its own print range on acceptance; the selection decides it here.
-    printer.setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
-    m_richText->print(&printer);
+    print(&printer);
 }
 
 void HelpForm::PrintManual() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    PrintManual(printer);
+    print(nullptr);
+}
+
+void HelpForm::print(QPrinter* printer) {
+    QString failure;
+    if (const std::unique_ptr<Printing> printing = NewPrinting(failure)) {
+        printing->PrintRichText(*m_richText, printer, windowTitle(), this);
+    } else {
+        ShowPrintError(this, failure);
+    }
 }
 
 }  // namespace quorvel::shell

@@ -26,7 +26,8 @@ class HelpForm : public QMainWindow {
     explicit HelpForm(QWidget* parent = nullptr);
 
     // The print command: the standard print dialog for `printer`, then the selection or all of the
-    // manual. A cancelled dialog prints nothing; nothing is ever shown besides the dialog.
+    // manual. A cancelled dialog prints nothing; nothing is ever shown besides the dialog (and the
+    // print error box when the print module cannot be loaded).
     void PrintManual(QPrinter& printer);
     void PrintManual();  // on a printer of its own, as the menu item does
 
@@ -36,6 +37,7 @@ class HelpForm : public QMainWindow {
     void createMenu();
     void createText();
     void buildManual();
+    void print(QPrinter* printer);  // null: a printer of its own
 
     QTextEdit* m_richText = nullptr;
 };

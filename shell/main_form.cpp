@@ -62,7 +62,6 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     : QMainWindow(parent), m_model(std::move(today)), m_parts(std::make_unique<FormParts>()) {
-    RegisterPictures();
     createWindow();
     createActions();
     createMenus();

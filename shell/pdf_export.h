@@ -1,11 +1,12 @@
 #pragma once
 // The print command's page as a PDF file, for a user without a printer: the window on one A4
 // landscape page, laid out as the print command lays out its image, drawn with its texts as text.
+// The page is written by the print module (printing.h), loaded at the first export.
 
 #include <QString>
 #include <string>
 
-#include "shell/printer_service.h"
+#include "shell/printing.h"
 
 class QWidget;
 

@@ -4,14 +4,14 @@
 // size and orientation. At start the current printer is the system default.
 //
 // The printer itself (and with it Qt's CUPS plugin and libcups) is made at the first step that
-// needs it, not at start-up; until then the current printer is the system default by name.
-//
-// Each step that can fail returns our own description of the failure, or no value on success.
+// needs it; until then the current printer is the system default by name. Part of the print
+// module (printing.h).
 
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
+
+#include "shell/printing.h"
 
 class QImage;
 class QRect;
@@ -19,8 +19,6 @@ class QSize;
 class QPrinter;
 
 namespace quorvel::shell {
-
-using PrintFailure = std::optional<QString>;
 
 // Where a page of `content` size goes in `area`: scaled to fit, proportions kept, at the top-left.
 QRect FitToPage(const QSize& content, const QRect& area);

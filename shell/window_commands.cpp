@@ -9,7 +9,7 @@
 #include "shell/calculator_launcher.h"
 #include "shell/help_form.h"
 #include "shell/message_boxes.h"
-#include "shell/printer_service.h"
+#include "shell/printing.h"
 #include "shell/select_printer_dialog.h"
 
 namespace quorvel::shell {
@@ -19,24 +19,10 @@ struct WindowCommands::Impl {
 
     QWidget* mainWindow;
     QWidget* clientArea;
-    PrinterService printers;
+    std::unique_ptr<Printing> printing;  // made by the first print command, with its module
     QPointer<HelpForm> manual;
 
     void CreateManual() { manual = new HelpForm(mainWindow); }
-
-    // Steps 2.1.1 to 2.1.4 of the print command on the printer named `deviceName`.
-    PrintFailure PrintOn(const QString& deviceName) {
-        if (auto failure = printers.MakeCurrent(deviceName)) {
-            return failure;
-        }
-        if (auto failure = printers.SetPaperA4()) {
-            return failure;
-        }
-        if (auto failure = printers.SetLandscape()) {
-            return failure;
-        }
-        return printers.PrintImage(clientArea->grab().toImage(), mainWindow->windowTitle());
-    }
 };
 
 WindowCommands::WindowCommands(QWidget* mainWindow, QWidget* clientArea)
@@ -49,16 +35,26 @@ WindowCommands::~WindowCommands() {
 }
 
 void WindowCommands::PrintMainWindow() {
-    SelectPrinterDialog dialog(m->printers.InstalledPrinters(), m->printers.CurrentPrinterName(),
+    if (!m->printing) {
+        QString failure;
+        m->printing = NewPrinting(failure);
+        if (!m->printing) {
+            ShowPrintError(m->mainWindow, failure);
+            return;
+        }
+    }
+    Printing& printing = *m->printing;
+    SelectPrinterDialog dialog(printing.InstalledPrinters(), printing.CurrentPrinterName(),
                                m->mainWindow);
     dialog.exec();
     if (dialog.g_intBtnSts != 1) {
         return;
     }
     const QString chosen = dialog.GetPrinter();
-    for (const QString& deviceName : m->printers.InstalledPrinters()) {
+    for (const QString& deviceName : printing.InstalledPrinters()) {
         if (deviceName == chosen) {
-            if (auto failure = m->PrintOn(deviceName)) {
+            if (auto failure = printing.PrintImageOn(deviceName, m->clientArea->grab().toImage(),
+                                                     m->mainWindow->windowTitle())) {
                 ShowPrintError(m->mainWindow, *failure);
             }
             return;

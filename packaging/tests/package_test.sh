@@ -2,9 +2,10 @@
 # The Debian package as a user gets it: cpack builds quorvel_<version>_<arch>.deb, its files and
 # those of an install into a staging folder (DESTDIR) must be the expected list, the menu entry
 # and the AppStream metadata must validate, lintian must report no error, the Depends must hold
-# the runtime only, and the installed programs must give the project's version. The installed
-# quorvel-batch, started from an empty folder, must find the material list in the XDG folders,
-# else the installed sample, and ./Quorvel.INI before both.
+# the runtime only, the installed window must find its print module, and the installed programs
+# must give the project's version. The installed quorvel-batch, started from an empty folder, must
+# find the material list in the XDG folders, else the installed sample, and ./Quorvel.INI before
+# both.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -u
 build=$1 src=$2 version=$3
@@ -61,6 +62,15 @@ if ! DESTDIR=$stage cmake --install "$build" --prefix /usr >"$tmp/install.log" 2
 fi
 (cd "$stage" && find . -type f -o -type l) | sed 's|^\./|/|' | sort >"$tmp/stage-files"
 same_list "$tmp/stage-files" "the DESTDIR install"
+
+# The print module where the installed window looks for it: the path it holds, relative to its
+# own folder, and the libraries the module needs all found.
+module_path=$(strings -a -el "$stage/usr/bin/quorvel" | grep -m1 '^\.\..*/quorvel-print\.so$')
+if [ -z "$module_path" ] || [ ! -f "$stage/usr/bin/$module_path" ]; then
+    fail "the installed quorvel looks for its print module at \"$module_path\", which is not installed"
+elif ldd "$stage/usr/bin/$module_path" | grep -q 'not found'; then
+    fail "the installed print module lacks libraries: $(ldd "$stage/usr/bin/$module_path")"
+fi
 
 desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate rejects the menu entry"

@@ -16,6 +16,9 @@ quorvel_commands_test(manual_window_test)
 quorvel_commands_test(version_calculator_test)
 quorvel_commands_test(print_window_test)
 quorvel_commands_test(print_no_printer_test)
+# These two make printers of their own.
+target_link_libraries(manual_window_test PRIVATE Qt6::PrintSupport)
+target_link_libraries(print_no_printer_test PRIVATE Qt6::PrintSupport)
 
 add_test(NAME commands.select_printer COMMAND select_printer_test)
 add_test(NAME commands.manual_window COMMAND manual_window_test)
@@ -54,3 +57,7 @@ add_executable(gating_dialog_test gating_dialog_test.cpp)
 target_link_libraries(gating_dialog_test PRIVATE quorvel_shell Qt6::Test)
 add_test(NAME commands.gating_dialog COMMAND gating_dialog_test)
 set_tests_properties(commands.gating_dialog PROPERTIES ENVIRONMENT "${commands_env}")
+
+add_test(NAME commands.print_module
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/print_module_test.sh $<TARGET_FILE:quorvel>
+                 $<TARGET_FILE:quorvel_print>)

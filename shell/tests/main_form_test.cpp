@@ -11,7 +11,6 @@
 
 #include "model/main_model.h"
 #include "shell/form_widgets.h"
-#include "shell/pictures.h"
 #include "shell/tests/window_fixture.h"
 
 using namespace quorvel;
@@ -230,37 +229,6 @@ class MainFormTest : public ShownFormTest {
             }
         }
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label20(%1)").arg(captions - 1)));
-    }
-
-    void everyPictureLoads_data() {
-        QTest::addColumn<QString>("resource");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("box") << pictures::kBox << QSize(52, 52);
-        QTest::newRow("tube") << pictures::kTubeCylinder << QSize(52, 52);
-        QTest::newRow("cone") << pictures::kCone << QSize(52, 52);
-        QTest::newRow("sphere") << pictures::kSphere << QSize(52, 52);
-        QTest::newRow("prism") << pictures::kPrism << QSize(52, 52);
-        QTest::newRow("cross rib") << pictures::kCrossRib << QSize(100, 100);
-        QTest::newRow("icon") << pictures::kWindowIcon << QSize(32, 32);
-        QTest::newRow("banner") << pictures::kBanner << QSize(320, 12);
-        QTest::newRow("about") << pictures::kAbout << QSize(64, 64);
-    }
-
-    void everyPictureLoads() {
-        QFETCH(QString, resource);
-        QFETCH(QSize, size);
-        const QImage image(resource);
-        QVERIFY2(!image.isNull(), qPrintable(resource));
-        QCOMPARE(image.size(), size);
-        // Drawn, not blank: more than one colour.
-        const QRgb first = image.pixel(0, 0);
-        bool varied = false;
-        for (int y = 0; y < image.height() && !varied; ++y) {
-            for (int x = 0; x < image.width() && !varied; ++x) {
-                varied = image.pixel(x, y) != first;
-            }
-        }
-        QVERIFY(varied);
     }
 
     void pictureBoxesShowTheirPictures_data() {

@@ -49,8 +49,8 @@ class WindowStartupTest : public QObject {
         QVERIFY2(!loaded.contains("printsupport/libcupsprintersupport"),
                  "Qt's CUPS plugin was loaded at start-up");
         QVERIFY2(!loaded.contains("/libcups.so"), "libcups was loaded at start-up");
-        // The pictures are PNG files that Qt reads itself; guessing their format would load
-        // every installed image plugin.
+        // The pictures are compiled-in pixels, and the menu bar's overflow icon is read when
+        // first drawn: reading an image by a guessed format would load every installed plugin.
         QVERIFY2(!loaded.contains("/imageformats/"), "an image plugin was loaded at start-up");
     }
 

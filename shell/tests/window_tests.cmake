@@ -61,6 +61,13 @@ foreach(desktop IN ITEMS large:1280x1024 panel:1366x768 small:1024x600 scaled:19
     WORKING_DIRECTORY ${window_data_dir} ENVIRONMENT "${desktop_env}")
 endforeach()
 
+# The compiled-in pictures against their PNG files.
+add_executable(pictures_test pictures_test.cpp)
+target_link_libraries(pictures_test PRIVATE quorvel_shell Qt6::Test)
+target_compile_definitions(pictures_test PRIVATE QUORVEL_PICTURE_FOLDER="${QUORVEL_PICTURE_FOLDER}")
+add_test(NAME window.pictures COMMAND pictures_test)
+set_tests_properties(window.pictures PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # The pictures on screens scaled to 200 % and 300 %.
 add_executable(window_hidpi_test window_hidpi_test.cpp)
 target_link_libraries(window_hidpi_test PRIVATE quorvel_window_fixture)
