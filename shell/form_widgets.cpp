@@ -1,12 +1,14 @@
 #include "shell/form_widgets.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 #include "shell/fitted_text.h"
@@ -74,11 +76,42 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     painter.drawText(textRect, Qt::AlignCenter, m_caption);
 }
 
+void FormParts::add(QWidget* widget) {
+    const QString name = widget->objectName();
+    if (m_named.contains(name)) {
+        qWarning("FormParts: a second widget named %s", qPrintable(name));
+        return;
+    }
+    m_named.insert(name, widget);
+}
+
+QString FormParts::nextCaptionName() {
+    return QStringLiteral("Label20(%1)").arg(m_captions++);
+}
+
+QSize FormParts::captionSize(const QFont& font, const QString& text) {
+    auto table = std::find_if(m_captionSizes.begin(), m_captionSizes.end(),
+                              [&font](const CaptionSizes& sizes) { return sizes.font == font; });
+    if (table == m_captionSizes.end()) {
+        table = m_captionSizes.insert(m_captionSizes.end(), {font, {}});
+    }
+    auto found = table->byText.constFind(text);
+    if (found != table->byText.constEnd()) {
+        return *found;
+    }
+    // What QLabel::sizeHint measures for such a label (it lays the text out twice more for its
+    // minimum size, which a caption does not need): left-aligned in a 2000-pixel box.
+    const QSize size =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).size();
+    table->byText.insert(text, size);
+    return size;
+}
+
 QLabel* Placer::newCaption(const QString& text) {
     auto* label = new FittedLabel(text, m_parent);
-    label->setObjectName(QStringLiteral("Label20(%1)").arg((*m_counter)++));
+    label->setObjectName(m_parts->nextCaptionName());
     label->setTextFormat(Qt::PlainText);
-    label->adjustSize();
+    label->resize(m_parts->captionSize(label->font(), text));
     return label;
 }
 
@@ -124,6 +157,7 @@ void Placer::keepInside(QLabel* label) {
 QLabel* Placer::valueLabel(const QString& name, Twips place, Qt::Alignment alignment) {
     auto* label = new FittedLabel(m_parent);
     label->setObjectName(name);
+    m_parts->add(label);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place.toPixels());
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -137,6 +171,7 @@ QLabel* Placer::valueLabel(const QString& name, Twips place, Qt::Alignment align
 QLineEdit* Placer::textBox(const QString& name, Twips place, Qt::Alignment alignment) {
     auto* box = new QLineEdit(m_parent);
     box->setObjectName(name);
+    m_parts->add(box);
     box->setGeometry(place.toPixels());
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
@@ -149,6 +184,7 @@ QPushButton* Placer::button(const QString& name, const QString& text, Twips plac
                             QColor background) {
     auto* button = new QPushButton(text, m_parent);
     button->setObjectName(name);
+    m_parts->add(button);
     button->setGeometry(place.toPixels());
     // Enter on a focused button presses it, as Space does.
     button->setAutoDefault(true);
@@ -163,6 +199,7 @@ QPushButton* Placer::button(const QString& name, const QString& text, Twips plac
 QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips place) {
     auto* box = new QCheckBox(text, m_parent);
     box->setObjectName(name);
+    m_parts->add(box);
     box->setGeometry(place.toPixels());
     FitTextWhenDrawn(box);
     return box;
@@ -171,6 +208,7 @@ QCheckBox* Placer::checkBox(const QString& name, const QString& text, Twips plac
 QLabel* Placer::picture(const QString& name, const QString& resource, Twips place) {
     auto* label = new QLabel(m_parent);
     label->setObjectName(name);
+    m_parts->add(label);
     label->setPixmap(LoadPicture(resource, m_parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (place.width > 0) {

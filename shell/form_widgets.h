@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <vector>
 
 #include "shell/twips.h"
 
@@ -71,11 +74,39 @@ class CaptionFrame : public QFrame {
     QFont m_captionFont;
 };
 
-// Widgets placed at twip positions inside `parent`, named for tests and automation.
+// What the builders of one window share: the numbering of its static captions, the sizes of the
+// caption texts measured so far and the named widgets they made, so that the window finds a
+// control by its name without searching its widget tree.
+class FormParts {
+  public:
+    // The widget made under `name`, null when there is none (or it is not a `Widget`).
+    template <class Widget = QWidget>
+    Widget* find(const QString& name) const {
+        return qobject_cast<Widget*>(m_named.value(name));
+    }
+    // Records `widget` under its object name.
+    void add(QWidget* widget);
+    // "Label20(n)", n counting the captions from 0.
+    QString nextCaptionName();
+    // The size QLabel::sizeHint gives a plain-text label without frame, margin or indent that
+    // shows `text` in `font`: its one line's bounding box, laid out once per font and text.
+    QSize captionSize(const QFont& font, const QString& text);
+
+  private:
+    struct CaptionSizes {
+        QFont font;
+        QHash<QString, QSize> byText;
+    };
+    int m_captions = 0;
+    QHash<QString, QWidget*> m_named;
+    std::vector<CaptionSizes> m_captionSizes;  // one table per font (a window has a few)
+};
+
+// Widgets placed at twip positions inside `parent`, named for tests and automation; every named
+// widget is recorded in `parts`, and static captions are numbered there.
 class Placer {
   public:
-    // Static captions are numbered on from `*captionCounter` as "Label20(n)".
-    Placer(QWidget* parent, int* captionCounter) : m_parent(parent), m_counter(captionCounter) {}
+    Placer(QWidget* parent, FormParts* parts) : m_parent(parent), m_parts(parts) {}
 
     // A static caption whose top-left corner is at (left, top), sized to its text.
     QLabel* caption(const QString& text, int left, int top);
@@ -100,7 +131,7 @@ class Placer {
     void keepInside(QLabel* label);
 
     QWidget* m_parent;
-    int* m_counter;
+    FormParts* m_parts;
 };
 
 // The font of a caption or label: the inherited family at `points`, bold or italic as asked.

@@ -61,7 +61,7 @@ std::unique_ptr<WindowCommands> MakeCommands(QWidget* mainWindow, QWidget* clien
 }  // namespace
 
 MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
-    : QMainWindow(parent), m_model(std::move(today)) {
+    : QMainWindow(parent), m_model(std::move(today)), m_parts(std::make_unique<FormParts>()) {
     createWindow();
     createActions();
     createMenus();
@@ -71,7 +71,6 @@ MainForm::MainForm(model::MainModel::Clock today, QWidget* parent)
     collectControls();
     createConnections();
     createKeyboard();
-    refresh();
     runStartUp();
 }
 
@@ -151,17 +150,16 @@ void MainForm::createMenus() {
 }
 
 void MainForm::createPanels() {
-    BuildShapePanels(m_picture2, &m_captionCounter);
-    BuildResultPanel(m_picture2, &m_captionCounter);
+    BuildShapePanels(m_picture2, m_parts.get());
+    BuildResultPanel(m_picture2, m_parts.get());
 }
 
 void MainForm::createUnitFrame() {
-    BuildUnitFrame(m_picture2, &m_captionCounter);
+    BuildUnitFrame(m_picture2, m_parts.get());
 }
 
 void MainForm::createBottomBar() {
-    int bottomCounter = 0;  // the bottom bar has no static captions
-    Placer place(m_client, &bottomCounter);
+    Placer place(m_client, m_parts.get());
     QPushButton* calc = place.button("CalcOpen", QStringLiteral("電卓起動(&D)"),
                                      {0, 10185, 1410, 315}, colours::LightRed());
     connect(calc, &QPushButton::clicked, this,
@@ -169,6 +167,7 @@ void MainForm::createBottomBar() {
 
     auto* os = new QLabel(QStringLiteral("OS"), m_client);  // the design caption
     os->setObjectName("LabelOS");
+    m_parts->add(os);
     os->setGeometry(Twips{6900, 10290, 2835, 225}.toPixels());
     os->setAlignment(Qt::AlignCenter);
     os->setFont(DesignFont(os, kBottomBarPoints, false, true));
@@ -180,7 +179,7 @@ void MainForm::createBottomBar() {
 void MainForm::collectControls() {
     for (const model::ControlId& id : model::AllControls()) {
         const QString name = ToQt(model::ControlName(id));
-        auto* widget = m_picture2->findChild<QWidget*>(name);
+        QWidget* widget = m_parts->find(name);
         if (widget == nullptr) {
             qWarning("MainForm: no widget for control %s", qPrintable(name));
             continue;
@@ -250,7 +249,7 @@ void MainForm::createKeyboard() {
         if (auto* report = qobject_cast<QTextEdit*>(control.widget)) {
             m_keys->tabLeaves(report);
             // The bottom bar's button follows the report in the tab chain.
-            if (auto* calc = m_client->findChild<QPushButton*>("CalcOpen")) {
+            if (auto* calc = m_parts->find<QPushButton>("CalcOpen")) {
                 setTabOrder(report, calc);
             }
         }
@@ -262,7 +261,7 @@ void MainForm::createKeyboard() {
             m_keys->selectAllOnFocus(box);
         }
         if (const auto successor = model::FocusSuccessor(control.id)) {
-            auto* target = m_picture2->findChild<QWidget*>(ToQt(model::ControlName(*successor)));
+            QWidget* target = m_parts->find(ToQt(model::ControlName(*successor)));
             if (target != nullptr) {
                 m_keys->chain(box, target);
             }
@@ -310,7 +309,7 @@ void MainForm::placeContainer() {
 
 void MainForm::loadMaterials() {
     model::RunStartUp(m_model);
-    auto* list = m_picture2->findChild<QComboBox*>("MatCombo");
+    auto* list = m_parts->find<QComboBox>("MatCombo");
     if (list != nullptr) {
         // Filled without signals: the model has already made the first selection and re-totalled.
         const QSignalBlocker quiet(list);
@@ -323,8 +322,7 @@ void MainForm::loadMaterials() {
 }
 
 void MainForm::selectFirstInput() {
-    auto* first =
-        m_picture2->findChild<QLineEdit*>(ToQt(model::ControlName({model::Control::Text1, 0})));
+    auto* first = m_parts->find<QLineEdit>(ToQt(model::ControlName({model::Control::Text1, 0})));
     if (first != nullptr) {
         first->setFocus(Qt::OtherFocusReason);
         first->selectAll();
@@ -332,7 +330,7 @@ void MainForm::selectFirstInput() {
 }
 
 void MainForm::showPlatform() {
-    if (auto* label = m_client->findChild<QLabel*>("LabelOS")) {
+    if (auto* label = m_parts->find<QLabel>("LabelOS")) {
         label->setText(ToQt(model::PlatformLabel(QueryPlatformId())));
     }
 }

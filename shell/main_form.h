@@ -23,6 +23,7 @@ class QCloseEvent;
 namespace quorvel::shell {
 
 class FeederDialog;
+class FormParts;
 class GatingDialog;
 class InputKeys;
 class ScreenFit;
@@ -121,7 +122,7 @@ class MainForm : public QMainWindow {
     std::vector<BoundWidget> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;
-    int m_captionCounter = 0;
+    std::unique_ptr<FormParts> m_parts;  // the named widgets, by name
 };
 
 }  // namespace quorvel::shell

@@ -14,10 +14,10 @@ namespace {
 constexpr double kLargePoints = 12;
 constexpr double kValuePoints = 9;
 
-QLabel* Sized(QLabel* label, double points, bool bold) {
-    label->setFont(DesignFont(label, points, bold));
-    label->adjustSize();
-    return label;
+// A caption in a larger font, resized to it where it was placed in the inherited one.
+void Enlarge(QLabel* label, double points, FormParts* parts) {
+    label->setFont(DesignFont(label, points));
+    label->resize(parts->captionSize(label->font(), label->text()));
 }
 
 void AddValue(Placer& place, const char* name, Twips where, double points, QColor background = {}) {
@@ -30,10 +30,10 @@ void AddValue(Placer& place, const char* name, Twips where, double points, QColo
 
 }  // namespace
 
-void BuildResultPanel(QWidget* container, int* captionCounter) {
+void BuildResultPanel(QWidget* container, FormParts* parts) {
     auto* frame = new CaptionFrame(container, "Frame2", QStringLiteral("計算値①"),
                                    {5649, 60, 2475, 3423}, colours::Blue());
-    Placer place(frame, captionCounter);
+    Placer place(frame, parts);
     place.valueLabel("Label4", {120, 240, 675, 255}, Qt::AlignHCenter);
     place.valueLabel("Label5", {120, 540, 2235, 255}, Qt::AlignLeft);
 
@@ -54,11 +54,11 @@ void BuildResultPanel(QWidget* container, int* captionCounter) {
     place.caption("×", 1560, 1632);
     AddValue(place, "lblN", {1836, 1620, 492, 252}, kValuePoints, colours::LightYellow());
 
-    Sized(place.caption("Mc=", 684, 2508), kLargePoints, false);
+    Enlarge(place.caption("Mc=", 684, 2508), kLargePoints, parts);
     AddValue(place, "Label3", {1176, 2472, 852, 348}, kLargePoints);
-    Sized(place.caption("cm", 2088, 2496), kLargePoints, false);
+    Enlarge(place.caption("cm", 2088, 2496), kLargePoints, parts);
 
-    Sized(place.caption("F=", 792, 2928), kLargePoints, false);
+    Enlarge(place.caption("F=", 792, 2928), kLargePoints, parts);
     AddValue(place, "Label0", {1176, 2952, 852, 324}, kLargePoints);
 }
 

@@ -190,8 +190,8 @@ void Dim(QWidget* widget) {
     SetTextColour(widget, colours::DarkShadow());
 }
 
-void AddInput(const InputLayout& layout, int index, QWidget* host, int* counter) {
-    Placer place(host, counter);
+void AddInput(const InputLayout& layout, int index, QWidget* host, FormParts* parts) {
+    Placer place(host, parts);
     const bool count = layout.control == Control::txtN;
     QLineEdit* box =
         place.textBox(Name(layout.control, index),
@@ -218,12 +218,12 @@ void AddInput(const InputLayout& layout, int index, QWidget* host, int* counter)
     }
 }
 
-void BuildPanel(const PanelLayout& layout, QWidget* container, int* counter) {
+void BuildPanel(const PanelLayout& layout, QWidget* container, FormParts* parts) {
     auto* frame = new CaptionFrame(
         container, QString::fromUtf8(layout.frame), QString::fromUtf8(layout.caption),
         {kPanelLeft, layout.top, layout.width, layout.height}, colours::Orange());
     const int index = static_cast<int>(layout.kind);
-    Placer place(frame, counter);
+    Placer place(frame, parts);
     place.picture(
         QString::fromUtf8(layout.picture.name), QString::fromUtf8(layout.picture.resource),
         {layout.picture.left, layout.picture.top, layout.picture.size, layout.picture.size});
@@ -238,7 +238,7 @@ void BuildPanel(const PanelLayout& layout, QWidget* container, int* counter) {
         QWidget* host = input.inner == Inner::Frame17   ? frame17
                         : input.inner == Inner::Frame18 ? frame18
                                                         : frame;
-        AddInput(input, index, host, counter);
+        AddInput(input, index, host, parts);
     }
     if (layout.check) {
         place.checkBox(Name(Control::chkHan, layout.check->index),
@@ -261,9 +261,9 @@ void BuildPanel(const PanelLayout& layout, QWidget* container, int* counter) {
 
 }  // namespace
 
-void BuildShapePanels(QWidget* container, int* captionCounter) {
+void BuildShapePanels(QWidget* container, FormParts* parts) {
     for (const PanelLayout& panel : Panels()) {
-        BuildPanel(panel, container, captionCounter);
+        BuildPanel(panel, container, parts);
     }
 }
 

@@ -50,10 +50,11 @@ void AddRow(Placer& place, int row) {
     place.captionOnRow(QStringLiteral("kg"), 6480, weightTop, kWeightHeight);
 }
 
-void AddDensityControls(Placer& place, QWidget* frame) {
+void AddDensityControls(Placer& place, QWidget* frame, FormParts* parts) {
     place.captionOnRow(QStringLiteral("材質変換："), 3492, 3900, 300);
     auto* materials = new QComboBox(frame);
     materials->setObjectName("MatCombo");
+    parts->add(materials);
     materials->setEditable(false);  // a list to choose from, no typing
     materials->setGeometry(Px(4392), Px(3900), Px(1740), Px(300));
     place.captionOnRow(QStringLiteral("g/cm3"), 6180, 3900, 300);
@@ -71,10 +72,10 @@ void AddDensityControls(Placer& place, QWidget* frame) {
 
 }  // namespace
 
-void BuildUnitFrame(QWidget* container, int* captionCounter) {
+void BuildUnitFrame(QWidget* container, FormParts* parts) {
     auto* frame = new CaptionFrame(container, "Frame3", QStringLiteral("構成単位②"),
                                    {8160, 60, 6792, 4692}, colours::Blue());
-    Placer place(frame, captionCounter);
+    Placer place(frame, parts);
     place.caption("Tipe", 1020, 240);
     place.caption("Size", 3120, 240);
     place.caption("Mc", 5040, 240);
@@ -86,10 +87,11 @@ void BuildUnitFrame(QWidget* container, int* captionCounter) {
     place.valueLabel("TotalWeight", {5388, 3540, 1044, 252}, Qt::AlignRight);
     place.captionAfter(QStringLiteral("kg"), 5388 + 1044, 3540, 252);
     place.button("CLFrame3", QStringLiteral("clear"), {120, 3900, 615, 255}, colours::LightRed());
-    AddDensityControls(place, frame);
+    AddDensityControls(place, frame, parts);
 
     auto* report = new QTextEdit(container);
     report->setObjectName("RichTextBox1");
+    parts->add(report);
     report->setAcceptRichText(false);
     report->setGeometry(Twips{8136, 4788, 6804, 5160}.toPixels());
 }

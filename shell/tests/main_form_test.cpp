@@ -203,6 +203,34 @@ class MainFormTest : public ShownFormTest {
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
+    // Every static caption has the size QLabel itself gives its text, as QLabel::adjustSize
+    // would set it; one that would cross its frame's edge ends there instead. Checked in a window
+    // that was never shown, where no caption has been fitted into a smaller font yet.
+    void captionsSizedAsQLabelMeasuresThem() {
+        MainForm form([] { return TestDay(); });
+        int captions = 0;
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            if (!label->objectName().startsWith(QStringLiteral("Label20("))) {
+                continue;
+            }
+            ++captions;
+            const QSize hint = label->sizeHint();
+            const QString what = QStringLiteral("%1 '%2': %3x%4, QLabel gives %5x%6")
+                                     .arg(label->objectName(), label->text())
+                                     .arg(label->width())
+                                     .arg(label->height())
+                                     .arg(hint.width())
+                                     .arg(hint.height());
+            QVERIFY2(label->height() == hint.height(), qPrintable(what));
+            if (label->width() != hint.width()) {
+                const int edge = label->parentWidget()->width() - 4;
+                QVERIFY2(label->x() + label->width() == edge && hint.width() > label->width(),
+                         qPrintable(what));
+            }
+        }
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label20(%1)").arg(captions - 1)));
+    }
+
     void pictureBoxesShowTheirPictures_data() {
         QTest::addColumn<QString>("name");
         for (const char* name : {"Picture1(0)", "Picture1(1)", "Picture1(2)", "Picture1(3)",
