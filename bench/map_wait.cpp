@@ -100,6 +100,18 @@ int IgnoreGoneWindows(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Xvfb resets itself when its last client leaves, as the one of the previous measurement did, and
+// refuses connections while it does: the display is tried again for up to two seconds.
+Display* OpenDisplay() {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            return display;
+        }
+        usleep(10000);
+    }
+    return nullptr;
+}
+
 enum class Wait { kDone, kTimedOut, kChildEnded };
 
 // The top-level windows of the program and the events map_wait waits for.
@@ -192,7 +204,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: map_wait [--settle MS] [--timeout MS] PROGRAM [ARGS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenDisplay();
     if (display == nullptr) {
         std::fprintf(stderr, "map_wait: cannot open the display\n");
         return 2;
