@@ -15,8 +15,8 @@
 # entered and where the first QBackingStore::flush returns, so the counts do not depend on when
 # the program is ended. Instructions are not time: a start-up also waits for the X server, faults
 # pages in and misses caches, so a cut in instructions shows as a smaller cut in
-# bench/startup.sh's times. The function list (until exec) is inclusive (a function with
-# everything it calls) and comes from callgrind_annotate.
+# bench/startup.sh's times. The function lists (until exec, and from exec to the first frame) are
+# inclusive (a function with everything it calls) and come from callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
@@ -65,7 +65,11 @@ for i in "${!compares[@]}"; do
     line "compared quorvel" "$other" "$other_frame" "   (${compares[$i]})"
     ratio "quorvel / compared" "$quorvel" "$other" "$quorvel_frame" "$other_frame"
 done
-echo
-echo "quorvel's costliest functions, inclusive:"
-callgrind_annotate --inclusive=yes "$work/quorvel.out.1" 2>/dev/null |
-    awk '/^-+$/ { ++rule; next } rule >= 3 && NF' | sed -n "3,$((top + 2))p" | cut -c1-160
+costliest() {  # title dump
+    echo
+    echo "$1"
+    callgrind_annotate --inclusive=yes "$2" 2>/dev/null |
+        awk '/^-+$/ { ++rule; next } rule >= 3 && NF' | sed -n "3,$((top + 2))p" | cut -c1-160
+}
+costliest "quorvel's costliest functions until exec(), inclusive:" "$work/quorvel.out.1"
+costliest "quorvel's costliest functions from exec() to the first frame, inclusive:" "$work/quorvel.out.2"
