@@ -58,6 +58,13 @@ target_link_libraries(gating_dialog_test PRIVATE quorvel_shell Qt6::Test)
 add_test(NAME commands.gating_dialog COMMAND gating_dialog_test)
 set_tests_properties(commands.gating_dialog PROPERTIES ENVIRONMENT "${commands_env}")
 
+# Printing without the print module: the test runs from a folder where none is found.
+quorvel_commands_test(print_module_missing_test)
+set_target_properties(print_module_missing_test PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/without-print-module)
+add_test(NAME commands.print_module_missing COMMAND print_module_missing_test)
+set_tests_properties(commands.print_module_missing PROPERTIES ENVIRONMENT "${commands_env}")
+
 add_test(NAME commands.print_module
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/print_module_test.sh $<TARGET_FILE:quorvel>
                  $<TARGET_FILE:quorvel_print>)
