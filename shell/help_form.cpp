@@ -50,7 +50,17 @@ HelpForm::HelpForm(QWidget* parent) : QMainWindow(parent) {
     createMenu();
     createText();
     buildManual();
-    resize(Px(9300), Px(5205) + menuBar()->sizeHint().height());
+}
+
+void HelpForm::setVisible(bool visible) {
+    // The window is made hidden at start-up; its size waits for the first show, because measuring
+    // the menu bar lays out "印刷", whose kanji the main window's menus do not use, and so makes
+    // Qt look up and load the menu font's fallback for them.
+    if (visible && !m_sized) {
+        m_sized = true;
+        resize(Px(9300), Px(5205) + menuBar()->sizeHint().height());
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void HelpForm::createMenu() {

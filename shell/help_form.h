@@ -33,6 +33,8 @@ class HelpForm : public QMainWindow {
 
     QTextEdit* RichText() const { return m_richText; }
 
+    void setVisible(bool visible) override;
+
   private:
     void createMenu();
     void createText();
@@ -40,6 +42,7 @@ class HelpForm : public QMainWindow {
     void print(QPrinter* printer);  // null: a printer of its own
 
     QTextEdit* m_richText = nullptr;
+    bool m_sized = false;  // given its size at the first show
 };
 
 }  // namespace quorvel::shell

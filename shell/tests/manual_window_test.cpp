@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,10 +19,12 @@
 
 #include "shell/help_form.h"
 #include "shell/tests/modal_watcher.h"
+#include "shell/twips.h"
 #include "shell/window_commands.h"
 #include "test_window.h"
 
 using quorvel::shell::HelpForm;
+using quorvel::shell::Px;
 using quorvel::shell::testing::ModalWatcher;
 
 namespace {
@@ -217,6 +221,10 @@ void ManualWindowTest::createdHiddenAndRebuiltAfterClose() {
             texts << modal->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText();
             shown << modal;
             QCOMPARE(modal->windowTitle(), QStringLiteral("Help"));
+            // Sized when shown: the text area of its fixed size right below the menu bar.
+            auto* form = static_cast<QMainWindow*>(modal);
+            QCOMPARE(form->centralWidget()->geometry(),
+                     QRect(0, form->menuBar()->height(), Px(9300), Px(5205)));
             modal->close();
         });
         commands.ShowManual();
