@@ -31,4 +31,5 @@ for mode in never other; do
     grep -q "timed out waiting for the first frame" "$work/err" ||
         fail "$mode: not the frame timeout: $(cat "$work/err")"
 done
-[ "$failures" -eq 0 ] && echo "map_wait: all cases passed"
+[ "$failures" -eq 0 ] || exit 1
+echo "map_wait: all cases passed"
