@@ -25,10 +25,11 @@ fi
 # Never drawn, or drawn only in a second window: no figure, a failed run.
 for mode in never other; do
     status=0
-    out=$("$map_wait" --settle 0 --timeout 1500 "$paint_late" "$mode" 2>"$work/err") || status=$?
+    out=$("$map_wait" --settle 0 --timeout 3000 "$paint_late" "$mode" 2>"$work/err") || status=$?
     [ "$status" -eq 1 ] || fail "$mode: map_wait exited $status, not 1: $out"
     [ -z "$out" ] || fail "$mode: map_wait reported a frame: $out"
     grep -q "timed out waiting for the first frame" "$work/err" ||
         fail "$mode: not the frame timeout: $(cat "$work/err")"
 done
-[ "$failures" -eq 0 ] && echo "map_wait: all cases passed"
+[ "$failures" -eq 0 ] || exit 1
+echo "map_wait: all cases passed"
