@@ -46,9 +46,13 @@ void CheckFound(const FeederValues& v, const FeederSize& size, const FeederCheck
     FUZZ_CHECK(check.shape.has_value());
     FUZZ_CHECK(size.diameterMm % v.Step == 0 && size.diameterMm <= 3000);
     FUZZ_CHECK(check.texts.Diameter == std::to_string(size.diameterMm));
-    const double tolerance = 1e-9;
-    FUZZ_CHECK(size.effectiveModulus >= size.requiredModulus * (1 - tolerance));
-    FUZZ_CHECK(size.feedAvailable >= size.feedNeeded * (1 - tolerance));
+    // The search's tolerance in the search's arithmetic: right * (1 - 1e-9) rounds differently
+    // from right - 1e-9 * right, so a diameter that meets a rule to the last bit would fail it.
+    const auto holds = [](double left, double right) {
+        return left >= right - 1e-9 * std::fabs(right);
+    };
+    FUZZ_CHECK(holds(size.effectiveModulus, size.requiredModulus));
+    FUZZ_CHECK(holds(size.feedAvailable, size.feedNeeded));
     FUZZ_CHECK(v.Efficiency > v.Shrinkage);
     FUZZ_CHECK(size.castingModulus >= v.Mc);
     FUZZ_CHECK(!check.texts.PouredWeight.empty() && !check.texts.Governing.empty());
