@@ -13,7 +13,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "composition/composition.h"
 #include "shapes/shape_result.h"
@@ -291,16 +290,10 @@ void MainForm::setCaption() {
 }
 
 void MainForm::createCommands() {
-    // The commands create the manual window hidden. They are made on the first turn of the event
-    // loop, right after the window is first shown, so that the manual does not hold up the first
-    // map; a command that comes sooner makes them itself (runCommand). A window closed before
-    // that turn (hidden on purpose) has shut down and needs none.
-    QTimer::singleShot(0, this, [this] {
-        const bool closed = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
-        if (!m_commands && !closed) {
-            m_commands = MakeCommands(this, m_client);
-        }
-    });
+    // The commands create the manual window hidden. They are made once the window's first frame
+    // is out (paintEvent), so that the manual holds up neither the map nor the first frame; a
+    // command that comes sooner makes them itself (runCommand).
+    m_commandsAfterFirstPaint = true;
 }
 
 void MainForm::placeContainer() {
@@ -462,6 +455,25 @@ void MainForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         m_screenFit->placeFrame();
     }
+}
+
+void MainForm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!m_commandsAfterFirstPaint) {
+        return;
+    }
+    m_commandsAfterFirstPaint = false;
+    // Queued: it runs once this paint, the children's and the flush to the screen are done. A
+    // window closed before then (hidden on purpose) has shut down and needs none.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool closed = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+            if (!m_commands && !closed) {
+                m_commands = MakeCommands(this, m_client);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,8 @@ class MainForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     // Placed on its screen before it is mapped (ScreenFit).
     void showEvent(QShowEvent* event) override;
+    // The first one makes the commands once the first frame is out (createCommands).
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // A widget of the window and the model control it shows.
@@ -122,6 +124,7 @@ class MainForm : public QMainWindow {
     std::vector<BoundWidget> m_controls;  // in the model's AllControls order
     std::optional<std::uint64_t> m_shownReport;
     bool m_refreshing = false;
+    bool m_commandsAfterFirstPaint = false;
     std::unique_ptr<FormParts> m_parts;  // the named widgets, by name
 };
 

@@ -1,7 +1,7 @@
-// Start-up of the main window beyond its texts: the manual window exists hidden once the window
-// is up, no printer support and no image plugin is loaded before they are needed, and the
-// commands are there for a command that comes before the first turn of the event loop, and not
-// after a close.
+// Start-up of the main window beyond its texts: the manual window exists hidden once the
+// window's first frame is painted (not before), no printer support and no image plugin is loaded
+// before they are needed, and the commands are there for a command that comes before the first
+// turn of the event loop, and not after a close.
 
 #include <QAction>
 #include <QDialog>
@@ -25,6 +25,37 @@ namespace {
 QList<QWidget*> ManualWindows(const QWidget* form) {
     return form->findChildren<QWidget*>(QStringLiteral("HelpForm"));
 }
+
+// Counts the paint events of a window and its widgets, and the manual windows there were when
+// the window itself was first painted and when its last widget of the first frame was.
+class FirstFrameWatch : public QObject {
+  public:
+    explicit FirstFrameWatch(QWidget* form) : m_form(form) { qApp->installEventFilter(this); }
+    ~FirstFrameWatch() override { qApp->removeEventFilter(this); }
+
+    int formPaints = 0;
+    int manualsAtFirstPaint = -1;
+    int manualsAtLastPaintOfFrame = -1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_form) {
+            if (++formPaints == 1) {
+                manualsAtFirstPaint = int(ManualWindows(m_form).size());
+            }
+        } else if (formPaints == 1 && m_form->isAncestorOf(widget)) {
+            manualsAtLastPaintOfFrame = int(ManualWindows(m_form).size());
+        }
+        return false;
+    }
+
+  private:
+    QWidget* m_form;
+};
 
 }  // namespace
 
@@ -81,6 +112,19 @@ class WindowStartupTest : public QObject {
             QCOMPARE(widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
             QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("IPAPGothic"));
         }
+    }
+
+    // The manual window is built after the first frame: no widget of it waits for the manual.
+    void manualWindowBuiltAfterTheFirstFrame() {
+        MainForm form([] { return TestDay(); });
+        FirstFrameWatch watch(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(watch.formPaints >= 1);
+        QCOMPARE(watch.manualsAtFirstPaint, 0);
+        QCOMPARE(watch.manualsAtLastPaintOfFrame, 0);
+        QTRY_COMPARE(ManualWindows(&form).size(), 1);
+        QVERIFY(!ManualWindows(&form).first()->isVisible());
     }
 
     void manualWindowHiddenAfterStartUp() {
