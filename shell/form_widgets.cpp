@@ -20,6 +20,25 @@ namespace {
 
 constexpr int kCaptionGap = 2;  // pixels between a caption and its box
 
+// What QPainter::drawRect(rect) draws in a one-pixel pen of `colour`: the pixels from rect's left
+// to left + width and from its top to top + height. Unscaled, with an opaque colour, those are
+// four filled lines, a small part of the cost of stroking the outline pixel by pixel; scaled,
+// the pen is stroked.
+void DrawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    if (painter.deviceTransform().type() > QTransform::TxTranslate || colour.alpha() != 255 ||
+        rect.width() < 1 || rect.height() < 1) {
+        painter.setPen(colour);
+        painter.drawRect(rect);
+        return;
+    }
+    const int right = rect.x() + rect.width();
+    const int bottom = rect.y() + rect.height();
+    painter.fillRect(rect.x(), rect.y(), rect.width() + 1, 1, colour);
+    painter.fillRect(rect.x(), bottom, rect.width() + 1, 1, colour);
+    painter.fillRect(rect.x(), rect.y() + 1, 1, rect.height() - 1, colour);
+    painter.fillRect(right, rect.y() + 1, 1, rect.height() - 1, colour);
+}
+
 }  // namespace
 
 QFont DesignFont(const QWidget* widget, double points, bool bold, bool italic) {
@@ -61,10 +80,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     const int lineY = m_caption.isEmpty() ? 0 : metrics.height() / 2;
     const QRect border(0, lineY, width() - 2, height() - lineY - 2);
     // The etched edge: a dark line with a light one just below and right of it.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.translated(1, 1));
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(border);
+    DrawOutline(painter, border.translated(1, 1), palette().color(QPalette::Light));
+    DrawOutline(painter, border, palette().color(QPalette::Dark));
     if (m_caption.isEmpty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -16,6 +17,44 @@
 using namespace quorvel;
 using namespace quorvel::shell;
 using namespace quorvel::shell::testing;
+
+namespace {
+
+// A caption frame as drawn by stroking its etched edge, two rectangles in a one-pixel pen, and
+// its caption on the window colour, at `ratio` device pixels per pixel.
+QImage StrokedFrame(const CaptionFrame& frame, const QFont& captionFont, QColor colour,
+                    qreal ratio) {
+    QImage image((QSizeF(frame.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QFontMetrics metrics(captionFont);
+    const int lineY = frame.caption().isEmpty() ? 0 : metrics.height() / 2;
+    const QRect border(0, lineY, frame.width() - 2, frame.height() - lineY - 2);
+    painter.setPen(frame.palette().color(QPalette::Light));
+    painter.drawRect(border.translated(1, 1));
+    painter.setPen(frame.palette().color(QPalette::Dark));
+    painter.drawRect(border);
+    if (!frame.caption().isEmpty()) {
+        const QRect textRect(8, 0, metrics.horizontalAdvance(frame.caption()) + 4,
+                             metrics.height());
+        painter.fillRect(textRect, frame.palette().color(QPalette::Window));
+        painter.setFont(captionFont);
+        painter.setPen(colour);
+        painter.drawText(textRect, Qt::AlignCenter, frame.caption());
+    }
+    return image;
+}
+
+QImage DrawnFrame(CaptionFrame& frame, qreal ratio) {
+    QImage image((QSizeF(frame.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    frame.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+}  // namespace
 
 class MainFormTest : public ShownFormTest {
     Q_OBJECT
@@ -123,6 +162,41 @@ class MainFormTest : public ShownFormTest {
         QCOMPARE(Find<CaptionFrame>(m_form.get(), "Frame2")->caption(), QStringLiteral("計算値①"));
         QCOMPARE(Find<CaptionFrame>(m_form.get(), "Frame3")->caption(),
                  QStringLiteral("構成単位②"));
+    }
+
+    // The etched edge is filled, not stroked, where that gives the same pixels; every frame of
+    // the window's sizes, with and without a caption, at 1, 1.5 and 2 device pixels per pixel.
+    void captionFrameDrawnAsStroked_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            for (const auto& [size, caption] :
+                 std::initializer_list<std::pair<QSize, QString>>{{{367, 117}, "直方体"},
+                                                                  {{453, 313}, "構成単位②"},
+                                                                  {{157, 33}, ""},
+                                                                  {{165, 228}, "計算値①"},
+                                                                  {{3, 3}, ""},
+                                                                  {{2, 2}, ""},
+                                                                  {{1, 40}, ""}}) {
+                const QByteArray row = QByteArray::number(size.width()) + "x" +
+                                       QByteArray::number(size.height()) + " " + caption.toUtf8() +
+                                       " @" + QByteArray::number(ratio);
+                QTest::newRow(row.constData()) << size << caption << ratio;
+            }
+        }
+    }
+
+    void captionFrameDrawnAsStroked() {
+        QFETCH(QSize, size);
+        QFETCH(QString, caption);
+        QFETCH(qreal, ratio);
+        const QColor colour = colours::Blue();
+        CaptionFrame frame(m_form.get(), "TestFrame", caption, Twips{}, colour, 9);
+        frame.resize(size);
+        const QImage drawn = DrawnFrame(frame, ratio);
+        const QImage stroked = StrokedFrame(frame, DesignFont(&frame, 9, true), colour, ratio);
+        QCOMPARE(drawn, stroked);
     }
 
     void captionsBesideTheirBoxes_data() {
