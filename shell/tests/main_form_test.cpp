@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -275,6 +276,18 @@ class MainFormTest : public ShownFormTest {
         QCOMPARE(right, after);
         QCOMPARE(edit->palette().color(QPalette::Text) == colours::DarkShadow(), dim);
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    // The window binds its controls through the names its builders recorded: every control's
+    // name stands once in the widget tree, and the build warns of no name recorded twice and of
+    // no control without a widget.
+    void everyControlNameStandsOnce() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(FormParts|MainForm): ")));
+        MainForm form([] { return TestDay(); });
+        for (const model::ControlId& id : model::AllControls()) {
+            const QString name = QString::fromStdString(model::ControlName(id));
+            QVERIFY2(form.findChildren<QWidget*>(name).size() == 1, qPrintable(name));
+        }
     }
 
     // Every static caption has the size QLabel itself gives its text, as QLabel::adjustSize
