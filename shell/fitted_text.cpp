@@ -117,6 +117,29 @@ QRect LabelTextRect(const QLabel* label, const QFont* font) {
     return rect;
 }
 
+// A single sunken panel, the frame of the value labels: QFrame draws it as four stroked lines,
+// dark along the top and left, light along the bottom and right. Unscaled, with opaque colours,
+// the same pixels are four filled lines, drawn here; otherwise QFrame draws it.
+bool IsSunkenPanel(const QFrame& frame) {
+    return frame.frameShape() == QFrame::Panel && frame.frameShadow() == QFrame::Sunken &&
+           frame.lineWidth() == 1;
+}
+
+bool DrawSunkenPanel(QPainter& painter, const QFrame& frame) {
+    const QRect r = frame.frameRect();
+    const QColor dark = frame.palette().color(QPalette::Dark);
+    const QColor light = frame.palette().color(QPalette::Light);
+    if (!IsSunkenPanel(frame) || painter.deviceTransform().type() > QTransform::TxTranslate ||
+        dark.alpha() != 255 || light.alpha() != 255 || r.width() < 2 || r.height() < 2) {
+        return false;
+    }
+    painter.fillRect(r.x(), r.y(), r.width() - 1, 1, dark);
+    painter.fillRect(r.x(), r.y() + 1, 1, r.height() - 2, dark);
+    painter.fillRect(r.x(), r.bottom(), r.width(), 1, light);
+    painter.fillRect(r.right(), r.y(), 1, r.height() - 1, light);
+    return true;
+}
+
 // Fits its control's text at the control's first paint, before the control draws it.
 template <class Control>
 class FitOnFirstPaint : public QObject {
@@ -150,15 +173,24 @@ void FittedLabel::setElided(bool elided) {
 }
 
 void FittedLabel::paintEvent(QPaintEvent* event) {
-    if (!m_elided) {
+    if (!m_elided && !IsSunkenPanel(*this)) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
+    if (!DrawSunkenPanel(painter, *this)) {
+        if (!m_elided) {
+            painter.end();
+            QLabel::paintEvent(event);
+            return;
+        }
+        drawFrame(&painter);
+    }
+    // QLabel's own drawing of a plain text, or of its elided form.
     const QFont drawn = font();
     const QRect rect = LabelTextRect(this, &drawn);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, rect.width());
+    const QString shown =
+        m_elided ? fontMetrics().elidedText(text(), Qt::ElideRight, rect.width()) : text();
     style()->drawItemText(&painter, rect, QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), shown, foregroundRole());
 }

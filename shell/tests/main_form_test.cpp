@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
 
 #include "model/main_model.h"
 #include "shell/form_widgets.h"
@@ -53,6 +54,42 @@ QImage DrawnFrame(CaptionFrame& frame, qreal ratio) {
     image.fill(Qt::white);
     frame.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
+}
+
+// `label` drawn into an image of `ratio` device pixels per pixel, its background included.
+QImage Rendered(QWidget* label, qreal ratio) {
+    QImage image((QSizeF(label->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// A plain QLabel with everything of `label` that its drawing depends on, every colour of its
+// palette set explicitly.
+std::unique_ptr<QLabel> PlainCopy(const QLabel& label) {
+    auto copy = std::make_unique<QLabel>();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, label.palette().brush(g, r));
+        }
+    }
+    copy->setPalette(palette);
+    copy->setFont(label.font());
+    copy->setTextFormat(Qt::PlainText);
+    copy->setFrameStyle(label.frameStyle());
+    copy->setLineWidth(label.lineWidth());
+    copy->setMidLineWidth(label.midLineWidth());
+    copy->setMargin(label.margin());
+    copy->setIndent(label.indent());
+    copy->setAlignment(label.alignment());
+    copy->setAutoFillBackground(label.autoFillBackground());
+    copy->setText(label.text());
+    copy->resize(label.size());
+    return copy;
 }
 
 }  // namespace
@@ -198,6 +235,29 @@ class MainFormTest : public ShownFormTest {
         const QImage drawn = DrawnFrame(frame, ratio);
         const QImage stroked = StrokedFrame(frame, DesignFont(&frame, 9, true), colour, ratio);
         QCOMPARE(drawn, stroked);
+    }
+
+    // The value labels draw their sunken frame themselves, where it costs less than QFrame's;
+    // every label of the window is drawn as a plain QLabel draws it, with a value in it, at 1
+    // and 2 device pixels per pixel.
+    void labelsDrawnAsPlainLabels() {
+        int panels = 0;
+        for (QLabel* label : m_form->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                continue;  // a picture
+            }
+            if (label->frameShape() == QFrame::Panel) {
+                ++panels;
+                label->setText(QStringLiteral("12.5"));
+            }
+            const auto copy = PlainCopy(*label);
+            for (const qreal ratio : {1.0, 2.0}) {
+                QVERIFY2(
+                    Rendered(label, ratio) == Rendered(copy.get(), ratio),
+                    qPrintable(QStringLiteral("%1 at %2").arg(label->objectName()).arg(ratio)));
+            }
+        }
+        QVERIFY(panels > 30);
     }
 
     void captionsBesideTheirBoxes_data() {
