@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/form_widgets.h"
+
 namespace quorvel::shell {
 
 namespace {
@@ -118,8 +120,8 @@ QRect LabelTextRect(const QLabel* label, const QFont* font) {
 }
 
 // A single sunken panel, the frame of the value labels: QFrame draws it as four stroked lines,
-// dark along the top and left, light along the bottom and right. Unscaled, with opaque colours,
-// the same pixels are four filled lines, drawn here; otherwise QFrame draws it.
+// dark along the top and left, light along the bottom and right. Where filled lines give the
+// same pixels (FillsPixelLines, opaque colours) they are drawn here; otherwise QFrame draws it.
 bool IsSunkenPanel(const QFrame& frame) {
     return frame.frameShape() == QFrame::Panel && frame.frameShadow() == QFrame::Sunken &&
            frame.lineWidth() == 1;
@@ -129,8 +131,8 @@ bool DrawSunkenPanel(QPainter& painter, const QFrame& frame) {
     const QRect r = frame.frameRect();
     const QColor dark = frame.palette().color(QPalette::Dark);
     const QColor light = frame.palette().color(QPalette::Light);
-    if (!IsSunkenPanel(frame) || painter.deviceTransform().type() > QTransform::TxTranslate ||
-        dark.alpha() != 255 || light.alpha() != 255 || r.width() < 2 || r.height() < 2) {
+    if (!IsSunkenPanel(frame) || !FillsPixelLines(painter) || dark.alpha() != 255 ||
+        light.alpha() != 255 || r.width() < 2 || r.height() < 2) {
         return false;
     }
     painter.fillRect(r.x(), r.y(), r.width() - 1, 1, dark);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -21,12 +22,11 @@ namespace {
 constexpr int kCaptionGap = 2;  // pixels between a caption and its box
 
 // What QPainter::drawRect(rect) draws in a one-pixel pen of `colour`: the pixels from rect's left
-// to left + width and from its top to top + height. Unscaled, with an opaque colour, those are
-// four filled lines, a small part of the cost of stroking the outline pixel by pixel; scaled,
-// the pen is stroked.
+// to left + width and from its top to top + height, four filled lines where that is the same
+// (FillsPixelLines); elsewhere the pen is stroked.
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
-    if (painter.deviceTransform().type() > QTransform::TxTranslate || colour.alpha() != 255 ||
-        rect.width() < 1 || rect.height() < 1) {
+    if (!FillsPixelLines(painter) || colour.alpha() != 255 || rect.width() < 1 ||
+        rect.height() < 1) {
         painter.setPen(colour);
         painter.drawRect(rect);
         return;
@@ -40,6 +40,12 @@ void DrawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
 }
 
 }  // namespace
+
+bool FillsPixelLines(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
 
 QFont DesignFont(const QWidget* widget, double points, bool bold, bool italic) {
     QFont font = widget->font();

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace quorvel::shell {
@@ -133,6 +134,11 @@ class Placer {
     QWidget* m_parent;
     FormParts* m_parts;
 };
+
+// Whether `painter` draws straight onto pixels, unscaled (not into a picture, a PDF or a scaled
+// image): there a one-pixel line in an opaque colour can be filled, with the pixels that
+// stroking it gives, at a fraction of the cost.
+bool FillsPixelLines(const QPainter& painter);
 
 // The font of a caption or label: the inherited family at `points`, bold or italic as asked.
 QFont DesignFont(const QWidget* widget, double points, bool bold = false, bool italic = false);

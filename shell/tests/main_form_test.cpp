@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -22,14 +23,30 @@ using namespace quorvel::shell::testing;
 
 namespace {
 
-// A caption frame as drawn by stroking its etched edge, two rectangles in a one-pixel pen, and
-// its caption on the window colour, at `ratio` device pixels per pixel.
-QImage StrokedFrame(const CaptionFrame& frame, const QFont& captionFont, QColor colour,
-                    qreal ratio) {
-    QImage image((QSizeF(frame.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+// What `paint` draws into an image of `size` pixels at `ratio` device pixels per pixel: straight,
+// or recorded in a picture first and the picture played, as the PDF export draws the window.
+template <class Paint>
+QImage Drawn(QSize size, qreal ratio, bool throughPicture, Paint paint) {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
+    if (!throughPicture) {
+        paint(painter);
+        return image;
+    }
+    QPicture picture;
+    QPainter recorder(&picture);
+    paint(recorder);
+    recorder.end();
+    painter.drawPicture(0, 0, picture);
+    return image;
+}
+
+// A caption frame as drawn by stroking its etched edge, two rectangles in a one-pixel pen, and
+// its caption on the window colour.
+void DrawStrokedFrame(QPainter& painter, const CaptionFrame& frame, const QFont& captionFont,
+                      QColor colour) {
     const QFontMetrics metrics(captionFont);
     const int lineY = frame.caption().isEmpty() ? 0 : metrics.height() / 2;
     const QRect border(0, lineY, frame.width() - 2, frame.height() - lineY - 2);
@@ -45,24 +62,14 @@ QImage StrokedFrame(const CaptionFrame& frame, const QFont& captionFont, QColor 
         painter.setPen(colour);
         painter.drawText(textRect, Qt::AlignCenter, frame.caption());
     }
-    return image;
 }
 
-QImage DrawnFrame(CaptionFrame& frame, qreal ratio) {
-    QImage image((QSizeF(frame.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    frame.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-// `label` drawn into an image of `ratio` device pixels per pixel, its background included.
-QImage Rendered(QWidget* label, qreal ratio) {
-    QImage image((QSizeF(label->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    label->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return image;
+// `widget` drawn as render() draws it, its background included when `background`.
+QImage Rendered(QWidget* widget, qreal ratio, bool throughPicture, bool background = true) {
+    return Drawn(widget->size(), ratio, throughPicture, [&](QPainter& painter) {
+        widget->render(&painter, QPoint(), QRegion(),
+                       background ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    });
 }
 
 // A plain QLabel with everything of `label` that its drawing depends on, every colour of its
@@ -203,11 +210,13 @@ class MainFormTest : public ShownFormTest {
     }
 
     // The etched edge is filled, not stroked, where that gives the same pixels; every frame of
-    // the window's sizes, with and without a caption, at 1, 1.5 and 2 device pixels per pixel.
+    // the window's sizes, with and without a caption, at 1, 1.5 and 2 device pixels per pixel,
+    // straight and through a picture (the PDF export, which keeps the stroked lines).
     void captionFrameDrawnAsStroked_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("throughPicture");
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
             for (const auto& [size, caption] :
                  std::initializer_list<std::pair<QSize, QString>>{{{367, 117}, "直方体"},
@@ -220,7 +229,8 @@ class MainFormTest : public ShownFormTest {
                 const QByteArray row = QByteArray::number(size.width()) + "x" +
                                        QByteArray::number(size.height()) + " " + caption.toUtf8() +
                                        " @" + QByteArray::number(ratio);
-                QTest::newRow(row.constData()) << size << caption << ratio;
+                QTest::newRow(row.constData()) << size << caption << ratio << false;
+                QTest::newRow((row + " picture").constData()) << size << caption << ratio << true;
             }
         }
     }
@@ -229,17 +239,20 @@ class MainFormTest : public ShownFormTest {
         QFETCH(QSize, size);
         QFETCH(QString, caption);
         QFETCH(qreal, ratio);
+        QFETCH(bool, throughPicture);
         const QColor colour = colours::Blue();
         CaptionFrame frame(m_form.get(), "TestFrame", caption, Twips{}, colour, 9);
         frame.resize(size);
-        const QImage drawn = DrawnFrame(frame, ratio);
-        const QImage stroked = StrokedFrame(frame, DesignFont(&frame, 9, true), colour, ratio);
+        const QImage drawn = Rendered(&frame, ratio, throughPicture, false);
+        const QImage stroked = Drawn(size, ratio, throughPicture, [&](QPainter& painter) {
+            DrawStrokedFrame(painter, frame, DesignFont(&frame, 9, true), colour);
+        });
         QCOMPARE(drawn, stroked);
     }
 
     // The value labels draw their sunken frame themselves, where it costs less than QFrame's;
     // every label of the window is drawn as a plain QLabel draws it, with a value in it, at 1
-    // and 2 device pixels per pixel.
+    // and 2 device pixels per pixel, straight and through a picture.
     void labelsDrawnAsPlainLabels() {
         int panels = 0;
         for (QLabel* label : m_form->findChildren<QLabel*>()) {
@@ -252,9 +265,14 @@ class MainFormTest : public ShownFormTest {
             }
             const auto copy = PlainCopy(*label);
             for (const qreal ratio : {1.0, 2.0}) {
-                QVERIFY2(
-                    Rendered(label, ratio) == Rendered(copy.get(), ratio),
-                    qPrintable(QStringLiteral("%1 at %2").arg(label->objectName()).arg(ratio)));
+                for (const bool picture : {false, true}) {
+                    QVERIFY2(
+                        Rendered(label, ratio, picture) == Rendered(copy.get(), ratio, picture),
+                        qPrintable(QStringLiteral("%1 at %2%3")
+                                       .arg(label->objectName())
+                                       .arg(ratio)
+                                       .arg(picture ? " through a picture" : "")));
+                }
             }
         }
         QVERIFY(panels > 30);
