@@ -6,15 +6,11 @@
 #   bash bench/batch_startup.sh [RUNS]        (RUNS >= 20, default 30; BUILD=folder, default build)
 #
 # Time it where the timing is done:
-#   flock /work/tools/timing.lock taskset -c 13,14 bash bench/batch_startup.sh 30
+#   taskset -c 13,14 bash bench/batch_startup.sh 30
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
-runs="${1:-30}"
-if [ "$runs" -lt 20 ]; then
-    echo "batch_startup.sh: at least 20 runs" >&2
-    exit 2
-fi
+bench_runs batch_startup.sh 30 "${1:-}"
 [ -x /usr/bin/time ] || { echo "batch_startup.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
 bench_folders
 batch="$build/quorvel-batch"

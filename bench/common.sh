@@ -57,6 +57,15 @@ bench_cleanup() {
     rm -rf "$work"
 }
 
+# RUNS from the first argument (default $2), at least 20: fewer give no steady median.
+bench_runs() {  # script-name default [argument]
+    runs="${3:-$2}"
+    if [ "$runs" -lt 20 ]; then
+        echo "$1: at least 20 runs" >&2
+        exit 2
+    fi
+}
+
 median() {  # column file
     sort -n -k"$1" "$2" | awk -v c="$1" '{ v[NR] = $c } END {
         if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

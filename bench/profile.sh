@@ -12,7 +12,7 @@
 # The tables give milliseconds of CPU per start, the program's beside the floor's, largest
 # difference first. perf itself slows the programs down, so the figures are larger than those of
 # bench/startup.sh; compare them with each other, not with the start-up times.
-# Run it where the timing is done: flock /work/tools/timing.lock taskset -c 13,14 bash bench/profile.sh
+# Run it where the timing is done, e.g. pinned to two idle cores: taskset -c 13,14 bash bench/profile.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh

@@ -14,11 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
-runs="${1:-20}"
-if [ "$runs" -lt 20 ]; then
-    echo "startup.sh: at least 20 runs" >&2
-    exit 2
-fi
+bench_runs startup.sh 20 "${1:-}"
 
 bench_folders  # COMPARE: other builds of quorvel (the code before a change), in the alternation
 bench_make quorvel bare_window map_wait -- "$build/quorvel" "$build/bench/bare_window" \

@@ -174,6 +174,10 @@ struct FeederSize {
 
 FeederSize SizeFeeder(const FeederValues& values);
 
+// Whether a rule left ≥ right holds as the search decides it: within a relative 1e-9 of its
+// right side, so that a diameter meeting it exactly is not lost to binary rounding.
+bool RuleHolds(double left, double right);
+
 enum class StatusKind { None, Error, Warning };
 
 // The output texts ("" where not computed).

@@ -12,12 +12,6 @@ namespace {
 constexpr int kLargestDiameterMm = 3000;
 constexpr double kPi = std::numbers::pi;
 
-// A rule holds within a relative 1e-9 of its right side, so that a diameter meeting it exactly
-// is not lost to binary rounding.
-bool Holds(double left, double right) {
-    return left >= right - 1e-9 * std::fabs(right);
-}
-
 // The two rules at one diameter, as the search needs them.
 class Rules {
   public:
@@ -51,11 +45,11 @@ class Rules {
 
     bool ModulusHolds(double d) const {
         const std::optional<double> mc = CastingModulus(d);
-        return mc && Holds(EffectiveModulus(d), m_v.Ratio * *mc);
+        return mc && RuleHolds(EffectiveModulus(d), m_v.Ratio * *mc);
     }
     bool VolumeHolds(double d) const {
         const double vf = FeederVolume(d);
-        return Holds(FeedAvailable(vf), FeedNeeded(vf));
+        return RuleHolds(FeedAvailable(vf), FeedNeeded(vf));
     }
 
   private:
@@ -66,6 +60,10 @@ class Rules {
 };
 
 }  // namespace
+
+bool RuleHolds(double left, double right) {
+    return left >= right - 1e-9 * std::fabs(right);
+}
 
 FeederSize SizeFeeder(const FeederValues& v) {
     FeederSize size;

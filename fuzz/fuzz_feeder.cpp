@@ -46,13 +46,10 @@ void CheckFound(const FeederValues& v, const FeederSize& size, const FeederCheck
     FUZZ_CHECK(check.shape.has_value());
     FUZZ_CHECK(size.diameterMm % v.Step == 0 && size.diameterMm <= 3000);
     FUZZ_CHECK(check.texts.Diameter == std::to_string(size.diameterMm));
-    // The search's tolerance in the search's arithmetic: right * (1 - 1e-9) rounds differently
-    // from right - 1e-9 * right, so a diameter that meets a rule to the last bit would fail it.
-    const auto holds = [](double left, double right) {
-        return left >= right - 1e-9 * std::fabs(right);
-    };
-    FUZZ_CHECK(holds(size.effectiveModulus, size.requiredModulus));
-    FUZZ_CHECK(holds(size.feedAvailable, size.feedNeeded));
+    // Both rules as the search decides them (a tolerance written out again here rounds
+    // differently in the last bit and fails a diameter that meets a rule exactly).
+    FUZZ_CHECK(RuleHolds(size.effectiveModulus, size.requiredModulus));
+    FUZZ_CHECK(RuleHolds(size.feedAvailable, size.feedNeeded));
     FUZZ_CHECK(v.Efficiency > v.Shrinkage);
     FUZZ_CHECK(size.castingModulus >= v.Mc);
     FUZZ_CHECK(!check.texts.PouredWeight.empty() && !check.texts.Governing.empty());
